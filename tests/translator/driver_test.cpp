@@ -1,0 +1,131 @@
+// Whole translations in-process: the pass sequence, the two roads of the clean-up, and the
+// errors of the first passes with the files each leaves behind.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "driver/driver.h"
+#include "translator/harness.h"
+
+namespace talc {
+namespace {
+
+using testing::RecordingPlatform;
+using testing::ScratchFolder;
+using testing::TranslateText;
+
+using Files = std::vector<std::string>;
+
+TEST(Translate, ACompleteRunLeavesPruAndTheMarkerOnly) {
+  ScratchFolder folder;
+  const auto result = TranslateText(folder, "MODEL M1;\n\nNETWORK\n A (I) ::\nINIT\nDECL\nEND.\n");
+  EXPECT_EQ(result.exitCode, kExitComplete);
+  EXPECT_TRUE(result.notices.empty());
+  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
+  EXPECT_EQ(folder.Read("Testigo.MRK"), "Fin precompilacion\n");
+}
+
+struct RunErrorCase {
+  const char* name;
+  std::string model;
+  std::string report;  // the report text
+  Files files;         // what the run leaves in the folder
+};
+
+TEST(Translate, ModelErrorsOfTheFirstPasses) {
+  const RunErrorCase cases[] = {
+      {"END. missing", "MODEL\nNETWORK\nX\n", "X: END. missing or misplaced Lin: 3 Col: 1",
+       {"Testigo.MRK", "model.tpn"}},
+      {"NETWORK missing", "MODEL\nA\nEND.\n", "$: NETWORK missing or misplaced Lin: 4 Col: 1",
+       {"PRU.PAS", "Testigo.MRK", "model.tpn"}},
+      {"NETWORK on the heading's line", "MODEL NETWORK\nEND.\n", "$: NETWORK missing or misplaced Lin: 3 Col: 1",
+       {"PRU.PAS", "Testigo.MRK", "model.tpn"}},
+      {"error in number in the heading", "3.x\nNETWORK\nEND.\n", "3.x: error in number Lin: 1 Col: 3",
+       {"PRU.PAS", "Testigo.MRK", "model.tpn"}},
+      {"unclosed literal in the heading", "'abc\nNETWORK\nEND.\n",
+       "NETWORK: constant string exceeds the line Lin: 2 Col: 0", {"PRU.PAS", "Testigo.MRK", "model.tpn"}},
+      {"comment never closed", "(* x\nNETWORK\nEND.\n", "$: unexpected end of program Lin: 4 Col: 6",
+       {"PRU.PAS", "Testigo.MRK", "model.tpn"}},
+  };
+  for (const RunErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto result = TranslateText(folder, c.model);
+    EXPECT_EQ(result.exitCode, kExitModelError);
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_EQ(result.notices[0].kind, NoticeKind::Error);
+    EXPECT_EQ(result.notices[0].report.text, c.report);
+    EXPECT_EQ(result.files, c.files);
+    EXPECT_EQ(folder.Read("Testigo.MRK"), "Fin precompilacion\n");
+  }
+}
+
+TEST(Translate, LeftoverWorkFilesAreErasedAndMissingOnesDoNotStopTheCleanUp) {
+  ScratchFolder folder;
+  folder.Write("MODAUX", "stale");
+  folder.Write("MODLOG", "stale");
+  const auto result = TranslateText(folder, "M\nNETWORK\nEND.\n");
+  EXPECT_EQ(result.exitCode, kExitComplete);
+  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
+}
+
+TEST(Translate, MissingModelIsAnIoFailureThatLeavesNothing) {
+  ScratchFolder folder;
+  RecordingPlatform platform;
+  TranslatorState s(platform);
+  s.WorkDir = folder.path();
+  s.ModelPath = "absent.tpn";
+  EXPECT_EQ(Translate(s), kExitFailure);
+  ASSERT_EQ(platform.failures.size(), 1u);
+  EXPECT_EQ(platform.failures[0],
+            "talc: cannot open '" + (folder.path() / "absent.tpn").string() + "': No such file or directory");
+  EXPECT_TRUE(platform.notices.empty());
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(Translate, AWorkFileThatCannotBeCreatedIsAnIoFailure) {
+  ScratchFolder folder;
+  ::mkdir((folder.path() / "MODPRO").c_str(), 0755);  // a folder where the work file must go
+  RecordingPlatform platform;
+  folder.Write("model.tpn", "M\nNETWORK\nEND.\n");
+  TranslatorState s(platform);
+  s.WorkDir = folder.path();
+  s.ModelPath = "model.tpn";
+  EXPECT_EQ(Translate(s), kExitFailure);
+  ASSERT_EQ(platform.failures.size(), 1u);
+  EXPECT_NE(platform.failures[0].find("talc: cannot open '"), std::string::npos);
+  EXPECT_NE(platform.failures[0].find("MODPRO': Is a directory"), std::string::npos);
+  EXPECT_FALSE(folder.Has("Testigo.MRK"));
+  EXPECT_TRUE(folder.Has("MODINI"));  // nothing is erased after an I/O failure
+}
+
+TEST(Translate, TraceModeWritesProgressLinesAndWaits) {
+  ScratchFolder folder;
+  folder.Write("model.tpn", "M\nNETWORK\nEND.\n");
+  RecordingPlatform platform;
+  TranslatorState s(platform);
+  s.WorkDir = folder.path();
+  s.ModelPath = "model.tpn";
+  s.TraceMode = true;
+  EXPECT_EQ(Translate(s), kExitComplete);
+  const auto& out = platform.out;
+  EXPECT_EQ(out.front(), "PROCESAR model.tpn");
+  EXPECT_NE(std::find(out.begin(), out.end(), "ENTRADA A CREALIN"), out.end());
+  EXPECT_NE(std::find(out.begin(), out.end(), "SE HALLO NETWORK LB=2"), out.end());
+  EXPECT_GT(platform.waits, 3);
+}
+
+TEST(Translate, OneProcessTranslatesManyModelsInARow) {
+  ScratchFolder folder;
+  const auto bad = TranslateText(folder, "M\nX\n");
+  const auto good = TranslateText(folder, "M\nNETWORK\nEND.\n");
+  const auto bad2 = TranslateText(folder, "3.\nNETWORK\nEND.\n");
+  EXPECT_EQ(bad.exitCode, kExitModelError);
+  EXPECT_EQ(good.exitCode, kExitComplete);
+  EXPECT_TRUE(good.notices.empty());
+  EXPECT_EQ(bad2.exitCode, kExitModelError);
+  EXPECT_EQ(bad2.notices[0].report.line, 1);
+}
+
+}  // namespace
+}  // namespace talc

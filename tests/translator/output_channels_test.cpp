@@ -1,0 +1,122 @@
+// The channels' wrapping rule, template substitution and the copy of source text.
+#include <gtest/gtest.h>
+
+#include "driver/output_channels.h"
+#include "translator/harness.h"
+
+namespace talc {
+namespace {
+
+using testing::ScannerFixture;
+
+struct Piece {
+  int length;
+  bool force = false;
+};
+
+struct WrapCase {
+  const char* name;
+  std::vector<Piece> pieces;
+  std::vector<int> lineLengths;  // lengths of the lines written, in order
+  int pendingLength;
+};
+
+TEST(Emit, WrapsBeforeColumn74AndNeverSplitsAPiece) {
+  const WrapCase cases[] = {
+      {"30, 30 and 20 give one line of 60 and 20 pending", {{30}, {30}, {20}}, {60}, 20},
+      {"74 characters stay on an empty line", {{74}}, {}, 74},
+      {"75 characters first write an empty line", {{75}}, {0}, 75},
+      {"a piece that exactly fills the line", {{40}, {34}}, {}, 74},
+      {"one character too many", {{40}, {35}}, {40}, 35},
+      {"force on an empty pending line writes an empty line", {{0, true}}, {0}, 0},
+      {"force starts a new line with the piece", {{10}, {5, true}}, {10}, 5},
+      {"a piece is cut to 81 characters", {{90}}, {0}, 81},
+  };
+  for (const WrapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScannerFixture f("A\nEND.\n");
+    TranslatorState& s = *f.state;
+    for (const Piece& p : c.pieces) {
+      s.OutText.assign(static_cast<std::size_t>(p.length), 'x');
+      Emit(s, 3, p.force);
+    }
+    EXPECT_EQ(static_cast<int>(s.Channels[3].Pending.size()), c.pendingLength);
+    std::string expected;
+    for (int n : c.lineLengths) expected += std::string(static_cast<std::size_t>(n), 'x') + "\n";
+    EXPECT_EQ(f.ChannelText(3), expected);
+  }
+}
+
+TEST(Emit, FlushThenForceGivesAnEmptyLine) {
+  ScannerFixture f("A\nEND.\n");
+  TranslatorState& s = *f.state;
+  SetOutText(s, "begin ");
+  Emit(s, 2);
+  FlushChannel(s, 2);
+  SetOutText(s, "end;");
+  Emit(s, 2, true);
+  FlushChannel(s, 2);
+  FlushChannel(s, 2);  // an empty pending line gives an empty line
+  EXPECT_EQ(f.ChannelText(2), "begin \n\nend;\n\n");
+}
+
+TEST(Emit, OnlyChannelsOneToNineExist) {
+  ScannerFixture f("A\nEND.\n");
+  TranslatorState& s = *f.state;
+  SetOutText(s, "x");
+  Emit(s, 0, true);
+  Emit(s, 10, true);
+  FlushChannel(s, 0);
+  FlushChannel(s, 10);
+  EXPECT_EQ(s.OutText, "x");
+}
+
+TEST(Emit, DirectLinesPassThePendingLine) {
+  ScannerFixture f("A\nEND.\n");
+  TranslatorState& s = *f.state;
+  SetOutText(s, "pending");
+  Emit(s, 1);
+  DirectLine(s, "unit pru;");
+  FlushChannel(s, 1);
+  EXPECT_EQ(f.ChannelText(1), "unit pru;\npending\n");
+}
+
+struct SubstituteCase {
+  const char* name;
+  std::string tmpl;
+  char placeholder;
+  std::string replacement;
+  std::string result;
+};
+
+TEST(SubstituteTemplate, ReplacesEveryOccurrence) {
+  const std::string long80(80, 'a');
+  const SubstituteCase cases[] = {
+      {"three occurrences", "type _pfr*=^_f*;_f*=record", '*', "12", "type _pfr12=^_f12;_f12=record"},
+      {"two placeholders, one substituted", "const _meld:array[1..*,1..&] of integer=", '&', "4",
+       "const _meld:array[1..*,1..4] of integer="},
+      {"the replacement holds the placeholder", "a*b*c", '*', "x*y", "ax*ybx*yc"},
+      {"no occurrence", "begin ", '*', "zz", "begin "},
+      {"empty replacement", "_agr(.,_px,'l');", '.', "", "_agr(,_px,'l');"},
+      {"the result is kept to 81 characters", long80 + "*", '*', "123", long80 + "1"},
+      {"the template is cut to 81 first", long80 + "b*", '*', "123", long80 + "b"},
+  };
+  for (const SubstituteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SubstituteTemplate(c.tmpl, c.placeholder, c.replacement), c.result);
+  }
+}
+
+TEST(CopySource, CopiesFromCopyStartToTheColumnBefore) {
+  ScannerFixture f("abcdef\nEND.\n");
+  TranslatorState& s = *f.state;
+  s.CopyStart = 2;
+  CopySource(s, 5, 6);
+  EXPECT_EQ(s.Channels[6].Pending, "bcd");
+  EXPECT_EQ(s.CopyStart, 2);
+  CopySource(s, 40, 7);  // nothing past the end of the text
+  EXPECT_EQ(s.Channels[7].Pending, "bcdef");
+}
+
+}  // namespace
+}  // namespace talc

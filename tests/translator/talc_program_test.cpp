@@ -1,0 +1,92 @@
+// The talc program as a process: command line, banner, exit codes, the two-line reports on
+// standard error, and the files left in the working folder and beside the model.
+#include <gtest/gtest.h>
+
+#include "translator/harness.h"
+#include "translator/process.h"
+
+namespace talc {
+namespace {
+
+using testing::RunProcess;
+using testing::ScratchFolder;
+
+const std::string kTalc = TALC_PATH;
+const std::string kBanner = "talc 0.1.0 - TALPEN model translator\n";
+
+TEST(TalcProgram, UsageHelpAndVersion) {
+  ScratchFolder folder;
+  const auto none = RunProcess({kTalc}, folder.path());
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err.rfind("usage: talc MODEL [TRACE]\n", 0), 0u);
+
+  const auto help = RunProcess({kTalc, "--help"}, folder.path());
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, none.err);
+
+  const auto version = RunProcess({kTalc, "--version"}, folder.path());
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "talc 0.1.0\n");
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(TalcProgram, CompleteRun) {
+  ScratchFolder folder;
+  folder.Write("m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  const auto r = RunProcess({kTalc, "m.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, kBanner);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PRU.PAS", "Testigo.MRK", "m.tpn"}));
+}
+
+TEST(TalcProgram, ModelErrorIsReportedInTwoLines) {
+  ScratchFolder folder;
+  folder.Write("m.tpn", "MODEL M;\n  X := 1\n");
+  const auto r = RunProcess({kTalc, "m.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.out, kBanner);
+  EXPECT_EQ(r.err,
+            "m.tpn:2:1: error: END. missing or misplaced\n"
+            "  X := 1: END. missing or misplaced Lin: 2 Col: 1\n");
+  EXPECT_EQ(folder.Read("Testigo.MRK"), "Fin precompilacion\n");
+}
+
+TEST(TalcProgram, ModelInAnotherFolderWritesIntoTheCurrentOne) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() / "my models; 'x'");
+  folder.Write("my models; 'x'/m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  const auto r = RunProcess({kTalc, "my models; 'x'/m.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(folder.Has("PRU.PAS"));
+  EXPECT_TRUE(folder.Has("Testigo.MRK"));
+}
+
+TEST(TalcProgram, MissingModelIsAnIoFailure) {
+  ScratchFolder folder;
+  const auto r = RunProcess({kTalc, "nope.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "talc: cannot open 'nope.tpn': No such file or directory\n");
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST(TalcProgram, SecondArgumentSwitchesTraceOnAndThirdOff) {
+  ScratchFolder folder;
+  folder.Write("m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  const auto traced = RunProcess({kTalc, "m.tpn", "t"}, folder.path(), std::string(200, '\n'));
+  EXPECT_EQ(traced.exitCode, 0);
+  EXPECT_EQ(traced.out.rfind(kBanner + "PROCESAR m.tpn\n", 0), 0u);
+  EXPECT_NE(traced.out.find("SE HALLO NETWORK LB=2\n"), std::string::npos);
+
+  // Trace mode waits for Enter; a closed standard input lets it run on to the end.
+  const auto eof = RunProcess({kTalc, "m.tpn", "t"}, folder.path());
+  EXPECT_EQ(eof.exitCode, 0);
+
+  const auto three = RunProcess({kTalc, "m.tpn", "t", "u"}, folder.path());
+  EXPECT_EQ(three.exitCode, 0);
+  EXPECT_EQ(three.out, kBanner);
+}
+
+}  // namespace
+}  // namespace talc

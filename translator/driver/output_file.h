@@ -1,0 +1,61 @@
+// A text file that the translator writes line by line (a channel's file or the marker), and the
+// naming of files against the working folder. Lines are collected in memory and written in large
+// blocks; any failure to create or write is an I/O failure, which stops the run.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talc {
+
+// An I/O failure: a file that cannot be opened, created or written. It ends the run with exit
+// code 2, no marker and nothing erased.
+class IoError : public std::runtime_error {
+ public:
+  IoError(std::string_view verb, const std::filesystem::path& name, std::string_view reason);
+};
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  // Binds the file to a name without touching the disk.
+  void Bind(std::filesystem::path path);
+  // Creates (or truncates) the bound file; throws IoError when it cannot.
+  void Create();
+  // Appends one line and its LF; throws IoError when the file is not open or cannot be written.
+  void WriteLine(std::string_view line);
+  // Writes what is buffered and closes the file; throws IoError when the data cannot be written.
+  // Closing a file that is not open does nothing.
+  void Close();
+  // Closes and ignores any failure (the clean-up's form).
+  void CloseQuietly() noexcept;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  void FlushBuffer();
+
+  std::filesystem::path path_;  // the bound name, resolved against the working folder
+  std::FILE* file_ = nullptr;   // open while the file is being written
+  std::string buffer_;          // lines not yet handed to the file
+};
+
+// Removes a file; a file that does not exist, or any other failure, is ignored.
+void EraseQuietly(const std::filesystem::path& path) noexcept;
+
+// Writes a small file of whole lines at once; failures are ignored (the marker's form).
+void WriteFileQuietly(const std::filesystem::path& path, std::string_view line) noexcept;
+
+// Reads a whole file as bytes; throws IoError when it cannot be opened or read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace talc

@@ -1,0 +1,246 @@
+// The item-at-a-time scanner over the line store, with its line-end duties.
+#include "scanner/scanner.h"
+
+#include <string_view>
+
+#include "driver/diagnostics.h"
+#include "driver/output_channels.h"
+
+namespace talc {
+
+namespace {
+
+constexpr std::string_view kDelimiters = " #%&'()*+,-/:;<=>@[\\]^{";
+
+constexpr std::array<bool, 256> MakeDelimiterTable() {
+  std::array<bool, 256> table{};
+  for (char c : kDelimiters) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kDelimiterTable = MakeDelimiterTable();
+
+SourceLine& Current(TranslatorState& s) { return s.Lines[s.CurLine]; }
+
+void SetColOneIfZero(TranslatorState& s) {
+  if (s.Col == 0) s.Col = 1;
+}
+
+// The stored characters from CopyStart to `last` (the blank that replaced the line's EndMarker).
+void TakeCopiedRest(TranslatorState& s, int last) {
+  const SourceLine& line = Current(s);
+  const int from = s.CopyStart < 1 ? 1 : s.CopyStart;
+  const int to = std::min(last, kLineBuffer);
+  s.OutText.clear();
+  if (to >= from) s.OutText.assign(line.buf.data() + from - 1, static_cast<std::size_t>(std::min(to - from + 1, kPieceCapacity)));
+}
+
+void EchoLineEnd(TranslatorState& s) {
+  if (s.CopyThrough && (!s.RoutineText || s.RoutineCopy)) {
+    TakeCopiedRest(s, s.Col - 1);
+    Emit(s, s.CurrentChannel, true);
+    FlushChannel(s, s.CurrentChannel);
+    s.CopyStart = 1;
+    if (s.AuxEcho) {
+      Emit(s, kChModaux, false);
+      FlushChannel(s, kChModaux);
+    }
+    return;
+  }
+  if (s.DeclMode != 1) return;
+  if (s.DeclEcho && !s.RoutineText && !s.EchoHold) DirectLine(s, Current(s).Text());
+  if (s.RoutineText) {
+    TakeCopiedRest(s, s.Col - 1);
+    Emit(s, s.CurrentChannel, true);
+    s.CopyStart = 1;
+    FlushChannel(s, s.CurrentChannel);
+    if (s.InterfaceEcho) Emit(s, kChPru, true);
+  }
+}
+
+// Moves to the next line that is neither empty nor consumed, counting each line passed.
+void MoveToNextLine(TranslatorState& s) {
+  do {
+    ++s.LineNo;
+    const bool atSentinel = s.CurLine + 1 >= static_cast<int>(s.Lines.size());
+    if (!atSentinel) ++s.CurLine;
+    if (atSentinel || Current(s).At(1) == kTailSentinel) FatalError(s, "unexpected end of program");
+    s.Col = 0;
+  } while (Current(s).At(1) == kEndMarker);
+}
+
+void PassThroughLines(TranslatorState& s) {
+  while (Current(s).At(1) == '#') {
+    if (s.CurrentChannel != kChPru || s.PassThroughEnabled) {
+      const std::string_view text = Current(s).Text();
+      SetOutText(s, text.substr(1));
+      Emit(s, s.CurrentChannel, false);
+      FlushChannel(s, s.CurrentChannel);
+    }
+    MoveToNextLine(s);
+  }
+}
+
+// Digits from Col on, appended to ItemText; false when there is none.
+bool ReadDigits(TranslatorState& s) {
+  const int start = s.Col;
+  while (IsDigit(CharAt(s, s.Col))) {
+    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(CharAt(s, s.Col));
+    ++s.Col;
+  }
+  s.CurCh = CharAt(s, s.Col);
+  return s.Col > start;
+}
+
+void AppendAndStep(TranslatorState& s) {
+  if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(CharAt(s, s.Col));
+  ++s.Col;
+  s.CurCh = CharAt(s, s.Col);
+}
+
+// exponent -> ("E" | "e") ["+" | "-"] digit {digit}
+bool ReadExponent(TranslatorState& s) {
+  AppendAndStep(s);
+  if (s.CurCh == '+' || s.CurCh == '-') AppendAndStep(s);
+  return ReadDigits(s);
+}
+
+// number -> digit {digit} ["." digit {digit}] [exponent], read again from ItemStart; an integer
+// followed by ".." ends before the range symbol.
+void ReadNumber(TranslatorState& s) {
+  s.ItemText.clear();
+  s.ItemIsNumber = true;
+  s.NumberIsInteger = true;
+  s.Col = s.ItemStart;
+  ReadDigits(s);
+  bool wellFormed = true;
+  if (s.CurCh == '.') {
+    if (CharAt(s, s.Col + 1) == '.') return;
+    s.NumberIsInteger = false;
+    AppendAndStep(s);
+    wellFormed = ReadDigits(s);
+    if (wellFormed && (s.CurCh == 'E' || s.CurCh == 'e')) wellFormed = ReadExponent(s);
+  } else if (s.CurCh == 'E' || s.CurCh == 'e') {
+    s.NumberIsInteger = false;
+    wellFormed = ReadExponent(s);
+  }
+  if (!wellFormed) FatalError(s, "error in number");
+}
+
+// A string literal, entered with Col at its opening apostrophe. A doubled apostrophe stands for
+// one apostrophe inside the literal. A literal that is not closed on its line is an error, except
+// when an apostrophe was stepped onto on the way: then it ends at the line end and scanning goes
+// on at column 1 of the next line.
+void ReadStringLiteral(TranslatorState& s) {
+  ++s.Col;
+  bool apostropheNoted = false;
+  while (s.Col != 0 && !(CharAt(s, s.Col) == '\'' && CharAt(s, s.Col + 1) != '\'')) {
+    if (CharAt(s, s.Col) == '\'' && CharAt(s, s.Col + 1) == '\'') {
+      s.Col += 2;
+    } else {
+      ++s.Col;
+      if (CharAt(s, s.Col) == '\'') apostropheNoted = true;
+    }
+    EndOfLineCheck(s);
+  }
+  if (s.Col == 0 && !apostropheNoted) FatalError(s, "constant string exceeds the line");
+  ++s.Col;
+  s.ItemText = "STRING";
+  s.ItemNonEmpty = true;
+  s.CurCh = CharAt(s, s.Col);
+}
+
+void CollectWord(TranslatorState& s) {
+  while (s.CurCh != kEndMarker) {
+    if (IsDelimiter(s.CurCh)) break;
+    if (s.CurCh == '.') {
+      if (!s.ItemText.empty() && IsDigit(s.ItemText[0])) break;
+      if (CharAt(s, s.Col + 1) == '.') break;
+      if (s.ItemText != "END") break;
+    }
+    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(UpCase(s.CurCh));
+    ++s.Col;
+    s.CurCh = CharAt(s, s.Col);
+  }
+}
+
+}  // namespace
+
+bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
+
+void EndOfLineCheck(TranslatorState& s) {
+  if (CharAt(s, s.Col) != kEndMarker) return;
+  if (s.TraceMode) Trace(s, "FIN DE LINEA " + std::to_string(s.LineNo) + ": " + std::string(Current(s).Text()), false);
+  Current(s).Set(s.Col, ' ');
+  ++s.Col;
+  EchoLineEnd(s);
+  if (s.TraceMode) Trace(s, "PASO A LA LINEA " + std::to_string(s.LineNo + 1));
+  MoveToNextLine(s);
+  PassThroughLines(s);
+}
+
+bool SkipBlanks(TranslatorState& s) {
+  if (CharAt(s, s.Col) != ' ') return false;
+  while (CharAt(s, s.Col) == ' ') {
+    ++s.Col;
+    EndOfLineCheck(s);
+    SetColOneIfZero(s);
+  }
+  return true;
+}
+
+bool SkipComment(TranslatorState& s) {
+  // The first character inside the comment may already be the line's end: it is finished like
+  // every other, so that no EndMarker is passed over and copied into the output.
+  if (CharAt(s, s.Col) == '(' && CharAt(s, s.Col + 1) == '*') {
+    s.Col += 2;
+    EndOfLineCheck(s);
+    SetColOneIfZero(s);
+    while (!(CharAt(s, s.Col) == '*' && CharAt(s, s.Col + 1) == ')')) {
+      ++s.Col;
+      EndOfLineCheck(s);
+      SetColOneIfZero(s);
+    }
+    s.Col += 2;
+  } else if (CharAt(s, s.Col) == '{') {
+    ++s.Col;
+    EndOfLineCheck(s);
+    SetColOneIfZero(s);
+    while (CharAt(s, s.Col) != '}') {
+      ++s.Col;
+      EndOfLineCheck(s);
+      SetColOneIfZero(s);
+    }
+    ++s.Col;
+  } else {
+    return false;
+  }
+  EndOfLineCheck(s);
+  SetColOneIfZero(s);
+  return true;
+}
+
+void NextItem(TranslatorState& s) {
+  s.ItemIsNumber = false;
+  s.NumberIsInteger = false;
+  EndOfLineCheck(s);
+  SetColOneIfZero(s);
+  s.ItemText.clear();
+  s.CurCh = ' ';
+  s.ItemNonEmpty = true;
+  while (SkipBlanks(s) | SkipComment(s)) {
+  }
+  s.ItemStart = s.Col;
+  s.CurCh = CharAt(s, s.Col);
+  CollectWord(s);
+  if (s.Col == s.ItemStart) s.ItemNonEmpty = false;
+  if (s.ItemNonEmpty && !s.ItemText.empty() && IsDigit(s.ItemText[0])) {
+    if (s.CurCh == '.' && CharAt(s, s.Col + 1) == '.')
+      s.NumberIsInteger = true;
+    else
+      ReadNumber(s);
+  }
+  if (!s.ItemNonEmpty && s.CurCh == '\'') ReadStringLiteral(s);
+  if (s.TraceMode) Trace(s, "ITEM: " + s.ItemText + "  CAR: " + std::string(1, s.CurCh));
+}
+
+}  // namespace talc

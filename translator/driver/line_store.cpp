@@ -16,7 +16,7 @@ SourceLine MakeLine(std::string_view text) {
   SourceLine line;
   line.buf.fill(kEndMarker);
   line.len = static_cast<int>(std::min<std::size_t>(text.size(), kLineCapacity));
-  std::memcpy(line.buf.data(), text.data(), static_cast<std::size_t>(line.len));
+  if (line.len > 0) std::memcpy(line.buf.data(), text.data(), static_cast<std::size_t>(line.len));
   return line;
 }
 

@@ -8,6 +8,7 @@
 
 #include "driver/diagnostics.h"
 #include "driver/output_channels.h"
+#include "declarations/symbols.h"
 #include "driver/passes.h"
 
 namespace talc {
@@ -46,9 +47,11 @@ void StartUp(TranslatorState& s) {
   for (auto& ch : s.Channels) ch.Pending.clear();
   s.CopyThrough = false;
   s.CurrentChannel = kChPru;
+  SeedTypeList(s);
 }
 
 void EraseWorkFiles(TranslatorState& s, std::initializer_list<int> order) {
+  if (s.KeepWorkFiles) return;
   for (int channel : order) EraseQuietly(s.Channels[channel].File.Path());
 }
 

@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "declarations/declaration_state.h"
+#include "declarations/symbols.h"
+#include "declarations/type_state.h"
 #include "driver/capacities.h"
 #include "driver/output_file.h"
 #include "driver/platform.h"
+#include "network/node_table.h"
+#include "network/organisation_state.h"
 
 namespace talc {
 
@@ -51,7 +56,9 @@ enum Channel : int {
 };
 inline constexpr int kChannelCount = 9;
 
-struct TranslatorState {
+// The parts of the state that belong to the network, the symbols and the declarations are kept
+// in their own structs beside the code that owns them; their fields are fields of the one state.
+struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState, OrganisationState {
   explicit TranslatorState(Platform& platform) : platform(platform) {
     ItemText.reserve(kPieceCapacity);
     OutText.reserve(kPieceCapacity);
@@ -72,6 +79,7 @@ struct TranslatorState {
   std::string DirPrefix;              // put before the names of the generated and work files; empty until assembly
   std::array<int, 3> SectionLines{};  // the line after NETWORK, the INIT line, the DECL line
   std::FILE* ModelFile = nullptr;     // the model file, open from start-up until it has been read
+  bool KeepWorkFiles = false;         // tests: leave the work files in place to look at them
 
   // The line store.
   std::vector<SourceLine> Lines;  // the model's lines, then the tail sentinel "$"; never moved once read

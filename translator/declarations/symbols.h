@@ -1,0 +1,121 @@
+// The symbol tree and the type list: every declared name in one binary search tree of entries
+// (names cut to 23 characters, a scope per entry, later scopes as synonyms), every type name in
+// one list seeded with the predefined types. Also the lookups of node names, with their
+// subscripts, and of the list references EL_ and IL_, the other names the translators resolve.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace talc {
+
+struct TranslatorState;
+
+// One subscript range of an array: its bounds.
+struct Bound {
+  int Low = 0;
+  int High = 0;
+};
+using BoundList = std::vector<Bound>;
+
+struct SymbolEntry {
+  std::string NOM;                   // the name, upper case, at most 23 characters
+  std::string TYP;                   // the type as written; empty while the name waits for it
+  std::string TYPTYP;                // the kind of that type: ARRAY, RECORD, POINTER, PROCEDURE or the type name
+  std::string TYPEL;                 // element type of an array; else the type again or a blank
+  bool IsForward = false;            // a FORWARD routine whose body has not been read
+  bool IsProcVar = false;            // a variable of a procedure type
+  std::string ResultType;            // result type of a function
+  int NumParams = 0;                 // formal parameters of the routine or of the procedure type
+  int Dimensions = 0;                // subscripts of an array; 1 for a STRING
+  int ElementCount = 0;              // number of elements (1 for a plain variable)
+  const BoundList* Bounds = nullptr; // the subscript ranges of an array
+  int ByteSize = 0;                  // byte size of the type (trace output only)
+  int FirstNumber = 0;               // with statistics: index of its first value in the statistics arrays
+  bool IsStatistic = false;          // named by STATISTICS
+  bool IsMessageField = false;       // declared as a field of a message record
+  std::string Scope;                 // the scope of the declaration: "MAIN" or a procedure name
+  SymbolEntry* Fields = nullptr;     // a record, or a pointer to a record: root of the fields' tree
+  int DelayLength = 0;               // a RET variable: the number of its values
+  bool IsDbField = false;            // a field of a database table
+  SymbolEntry* Left = nullptr;       // names that sort before NOM
+  SymbolEntry* Right = nullptr;      // names that sort after NOM
+  SymbolEntry* SynNext = nullptr;    // the next entry of the same name in another scope
+  SymbolEntry* SynLast = nullptr;    // in the tree entry only: the last synonym of its chain
+};
+
+struct TypeEntry {
+  std::string NOM;                       // the type name, at most 23 characters
+  std::string TIPO;                      // ARRAY STRING RECORD SET FILE POINTER PROCEDURE SUBRA ESCAL, or the name
+  int Params = 0;                        // a procedure type: its formal parameters
+  const BoundList* FirstBound = nullptr; // an array type: its subscript ranges
+  int BoundCount = 0;                    // an array type: number of subscripts
+  SymbolEntry* FieldTree = nullptr;      // a record type: the tree of its fields
+  std::string PointsTo;                  // a pointer type: the pointed type's name
+  std::string ElemType;                  // element type (arrays), base type (subranges)
+};
+
+// The symbol and type state held by the translator state. Entries live in deques, so they stay
+// where they are while the tree, the pending list, the record types and node code point at them.
+struct SymbolState {
+  std::deque<SymbolEntry> SymbolPool;   // every entry ever stored
+  std::deque<BoundList> BoundPool;      // every range list ever read
+  SymbolEntry* SymbolRoot = nullptr;    // root of the tree that lookups and insertions use now
+  std::deque<TypeEntry> TypeList;       // the types in the order added; positions count from 1
+  std::unordered_map<std::string, int> TypePositionByName;  // first position of each type name
+
+  std::string ScopeName = "MAIN";       // "MAIN", or the procedure being translated
+  SymbolEntry* FoundEntry = nullptr;    // the entry the last lookup reached
+  bool SymbolFound = false;             // the last lookup found the name
+  std::string FoundType = " ";          // TYP of the entry found; a blank when nothing was found
+  bool NotFound = false;                // shared result flag of the searches (see each search)
+  std::vector<SymbolEntry*> PendingNames;  // entries stored without a type, waiting for their list's type
+  SymbolEntry* NewEntry = nullptr;      // the entry stored last
+  bool SpecialMode = false;             // the next insertion is a translator-made entry, typed at once
+  SymbolEntry* LastSpecial = nullptr;   // the entry stored last in SpecialMode
+  bool MessageFieldMode = false;        // fields of a message or node record are being declared
+  bool DbMode = false;                  // fields of a database table are being declared
+
+  TypeEntry* FoundTypeEntry = nullptr;  // the entry FindType found or AddType added
+  int TypePosition = 0;                 // its 1-based position in the type list
+
+  int NodeIndex = 0;                    // FindNode and ReadNodeRef: the node found
+  std::string NodeRefName;              // ReadNodeRef: the name, with its bracketed subscript if any
+  std::string NodeNumberText;           // ReadNodeRef: the node index as text
+  std::string NodeTypeText;             // ReadNodeRef: the node's type letter
+  std::string NodeSubscript = "1";      // ReadNodeRef: the subscript text, "1" when none
+  bool SubscriptIsVariable = false;     // ReadNodeRef: the subscript is a declared variable
+};
+
+// Start-up: the 20 predefined types, ARRAY to RET, each its own kind.
+void SeedTypeList(TranslatorState& s);
+
+// Stores a new entry for `name` in the current scope. `first` restarts PendingNames.
+void STVNAME(TranslatorState& s, bool first, std::string_view name);
+
+// Plain lookup of ItemText in the tree whose root is current.
+void BUSIDAR(TranslatorState& s);
+
+// BUSIDAR with record and pointer qualification; may read further items and rewrite ItemText
+// into the qualified name (R.F, P^, P^.F). The lookup the translators call.
+void LookupName(TranslatorState& s);
+
+// Searches the type list for ItemText: NotFound, FoundTypeEntry, TypePosition.
+void FindType(TranslatorState& s);
+
+// Appends a type entry and makes it FoundTypeEntry.
+void AddType(TranslatorState& s, std::string_view name, std::string_view kind);
+
+// Searches the node table for ItemText: NotFound, NodeIndex.
+void FindNode(TranslatorState& s);
+
+// Reads a node name with its subscript from the source.
+void ReadNodeRef(TranslatorState& s, bool required);
+
+// Reads EL_<node>, IL_<node> or EL_<node>(<predecessor>); returns the list number as target text.
+std::string ReadListRef(TranslatorState& s);
+
+}  // namespace talc

@@ -1,0 +1,14 @@
+// Node discovery: the node headers of the NETWORK section become the node table; the INIT and
+// DECL lines are located. DiscoverNodes itself is one of the passes (driver/passes.h).
+#pragma once
+
+#include "driver/translator_state.h"
+
+namespace talc {
+
+// Raises "reserved word used as identifier" when ItemText is a reserved word: the Pascal words,
+// the statement words, an instruction or built-in function name, a known type name, a
+// declaration class word, PROCEDURE, PROGRAM or FUNCTION.
+void IsReservedWord(TranslatorState& s);
+
+}  // namespace talc

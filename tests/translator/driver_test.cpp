@@ -12,13 +12,14 @@ namespace {
 
 using testing::RecordingPlatform;
 using testing::ScratchFolder;
+using testing::kMinimalModel;
 using testing::TranslateText;
 
 using Files = std::vector<std::string>;
 
 TEST(Translate, ACompleteRunLeavesPruAndTheMarkerOnly) {
   ScratchFolder folder;
-  const auto result = TranslateText(folder, "MODEL M1;\n\nNETWORK\n A (I) ::\nINIT\nDECL\nEND.\n");
+  const auto result = TranslateText(folder, kMinimalModel);
   EXPECT_EQ(result.exitCode, kExitComplete);
   EXPECT_TRUE(result.notices.empty());
   EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
@@ -64,7 +65,7 @@ TEST(Translate, LeftoverWorkFilesAreErasedAndMissingOnesDoNotStopTheCleanUp) {
   ScratchFolder folder;
   folder.Write("MODAUX", "stale");
   folder.Write("MODLOG", "stale");
-  const auto result = TranslateText(folder, "M\nNETWORK\nEND.\n");
+  const auto result = TranslateText(folder, kMinimalModel);
   EXPECT_EQ(result.exitCode, kExitComplete);
   EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
 }
@@ -87,7 +88,7 @@ TEST(Translate, AWorkFileThatCannotBeCreatedIsAnIoFailure) {
   ScratchFolder folder;
   ::mkdir((folder.path() / "MODPRO").c_str(), 0755);  // a folder where the work file must go
   RecordingPlatform platform;
-  folder.Write("model.tpn", "M\nNETWORK\nEND.\n");
+  folder.Write("model.tpn", kMinimalModel);
   TranslatorState s(platform);
   s.WorkDir = folder.path();
   s.ModelPath = "model.tpn";
@@ -101,7 +102,7 @@ TEST(Translate, AWorkFileThatCannotBeCreatedIsAnIoFailure) {
 
 TEST(Translate, TraceModeWritesProgressLinesAndWaits) {
   ScratchFolder folder;
-  folder.Write("model.tpn", "M\nNETWORK\nEND.\n");
+  folder.Write("model.tpn", kMinimalModel);
   RecordingPlatform platform;
   TranslatorState s(platform);
   s.WorkDir = folder.path();
@@ -118,7 +119,7 @@ TEST(Translate, TraceModeWritesProgressLinesAndWaits) {
 TEST(Translate, OneProcessTranslatesManyModelsInARow) {
   ScratchFolder folder;
   const auto bad = TranslateText(folder, "M\nX\n");
-  const auto good = TranslateText(folder, "M\nNETWORK\nEND.\n");
+  const auto good = TranslateText(folder, kMinimalModel);
   const auto bad2 = TranslateText(folder, "3.\nNETWORK\nEND.\n");
   EXPECT_EQ(bad.exitCode, kExitModelError);
   EXPECT_EQ(good.exitCode, kExitComplete);

@@ -12,6 +12,10 @@
 
 namespace talc::testing {
 
+// The smallest model that every pass translates: the tests of the whole run use it.
+inline constexpr const char* kMinimalModel =
+    "MODEL M;\nNETWORK\n  ARRIVE (I) LEAVE ::\n  LEAVE (E) ::\nINIT\nDECL\nEND.\n";
+
 class RecordingPlatform final : public Platform {
  public:
   struct Shown {

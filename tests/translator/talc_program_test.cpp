@@ -10,6 +10,7 @@ namespace {
 
 using testing::RunProcess;
 using testing::ScratchFolder;
+using testing::kMinimalModel;
 
 const std::string kTalc = TALC_PATH;
 const std::string kBanner = "talc 0.1.0 - TALPEN model translator\n";
@@ -33,7 +34,7 @@ TEST(TalcProgram, UsageHelpAndVersion) {
 
 TEST(TalcProgram, CompleteRun) {
   ScratchFolder folder;
-  folder.Write("m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  folder.Write("m.tpn", kMinimalModel);
   const auto r = RunProcess({kTalc, "m.tpn"}, folder.path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, kBanner);
@@ -56,7 +57,7 @@ TEST(TalcProgram, ModelErrorIsReportedInTwoLines) {
 TEST(TalcProgram, ModelInAnotherFolderWritesIntoTheCurrentOne) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder.path() / "my models; 'x'");
-  folder.Write("my models; 'x'/m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  folder.Write("my models; 'x'/m.tpn", kMinimalModel);
   const auto r = RunProcess({kTalc, "my models; 'x'/m.tpn"}, folder.path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(folder.Has("PRU.PAS"));
@@ -73,7 +74,7 @@ TEST(TalcProgram, MissingModelIsAnIoFailure) {
 
 TEST(TalcProgram, SecondArgumentSwitchesTraceOnAndThirdOff) {
   ScratchFolder folder;
-  folder.Write("m.tpn", "MODEL M;\nNETWORK\nEND.\n");
+  folder.Write("m.tpn", kMinimalModel);
   const auto traced = RunProcess({kTalc, "m.tpn", "t"}, folder.path(), std::string(200, '\n'));
   EXPECT_EQ(traced.exitCode, 0);
   EXPECT_EQ(traced.out.rfind(kBanner + "PROCESAR m.tpn\n", 0), 0u);

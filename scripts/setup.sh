@@ -9,6 +9,7 @@ packages=(
   fp-compiler               # builds the generated simulation programs
   qt6-base-dev              # the editor (Widgets, Print Support, Test)
   xvfb xauth                # the editor's screenshot command
+  poppler-utils             # the editor's print test reads the PDF it prints
   clang libclang-rt-14-dev  # fuzzing and sanitizer builds
 )
 

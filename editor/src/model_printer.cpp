@@ -1,0 +1,38 @@
+// The printer is used as a text device: one line after another from the top of the printable
+// area, a new page when the next line would not fit.
+#include "model_printer.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+QStringList printedLines(const QStringList& modelLines) {
+  QStringList lines;
+  for (int i = 0; i < 6; ++i)
+    lines << QString();
+  for (const QString& line : modelLines)
+    lines << "         " + line;
+  return lines;
+}
+
+void printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font) {
+  QPainter painter(&printer);
+  // The editor's font is sized in screen pixels; on paper the same size is taken in points.
+  QFont paperFont(font);
+  if (font.pixelSize() > 0)
+    paperFont.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+  painter.setFont(QFont(paperFont, painter.device()));
+  painter.setPen(Qt::black);
+  const QFontMetricsF metrics(painter.font(), painter.device());
+  const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  qreal top = 0;
+  for (const QString& line : printedLines(modelLines)) {
+    if (top + metrics.height() > pageHeight && top > 0) {
+      printer.newPage();
+      top = 0;
+    }
+    painter.drawText(QPointF(0, top + metrics.ascent()), line);
+    top += metrics.lineSpacing();
+  }
+}

@@ -1,0 +1,14 @@
+// Printing the model as plain text: 6 empty lines, then every line of the model preceded by
+// 9 blanks, in the editor's font and in black, over as many pages as it takes.
+#pragma once
+
+#include <QStringList>
+
+class QFont;
+class QPrinter;
+
+// The lines as they go to the printer.
+QStringList printedLines(const QStringList& modelLines);
+
+// Prints `modelLines` on `printer` in `font` (the editor's); the print job ends on return.
+void printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font);

@@ -53,7 +53,11 @@ bool isWordDelimiter(QChar c) {
 bool SkipToWordStart(const QString& text, int& position, int& remaining, int direction) {
   const bool down = direction > 0;
   // Going down: leave the word the scan stands in; going up: leave the delimiters before it.
-  while (remaining > 0 && down != isWordDelimiter(charAt(text, position))) {
+  // A scan going down that stands on the first letter of a word keeps that word: it is the one
+  // to test (otherwise a whole word right at the caret, the first word of the text for one,
+  // could never be found).
+  const bool atWordStart = position <= 0 || isWordDelimiter(charAt(text, position - 1));
+  while (remaining > 0 && !(down && atWordStart) && down != isWordDelimiter(charAt(text, position))) {
     position += direction;
     --remaining;
   }

@@ -62,6 +62,9 @@ void SearchTest::searchBuffer_data() {
   const SearchRow rows[] = {
       {"whole word: the word", "x node nodes", 1, 0, "node", true, false, true, 2},
       {"whole word: not the longer word", "x node nodes", 2, 4, "node", true, false, true, -1},
+      {"whole word at the caret", "node nodes", 0, 0, "node", true, false, true, 0},
+      {"whole word right after the previous hit", "node node", 0, 4, "node", true, false, true, 5},
+      {"whole word from inside a word", "nodes node", 1, 0, "node", true, false, true, 6},
       {"any part: the longer word too", "x node nodes", 2, 4, "node", true, false, false, 7},
       {"case folded", "L QUEUE", 0, 0, "queue", true, false, false, 2},
       {"case matched", "L QUEUE", 0, 0, "queue", true, true, false, -1},
@@ -109,7 +112,8 @@ void SearchTest::skipToWordStart_data() {
   QTest::addColumn<int>("endPosition");
   QTest::addColumn<int>("endRemaining");
   // On the text "ab  cd".
-  QTest::newRow("down from inside a word") << 0 << 5 << 1 << 4 << 1;
+  QTest::newRow("down from inside a word") << 1 << 4 << 1 << 4 << 1;
+  QTest::newRow("down from a word's first letter stays") << 0 << 5 << 1 << 0 << 5;
   QTest::newRow("down from a delimiter") << 2 << 3 << 1 << 4 << 1;
   QTest::newRow("down, nothing left") << 0 << 0 << 1 << 0 << 0;
   QTest::newRow("up from inside a word") << 5 << 5 << -1 << 4 << 4;

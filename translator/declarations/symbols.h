@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace talc {
@@ -78,6 +79,7 @@ struct SymbolState {
   SymbolEntry* LastSpecial = nullptr;   // the entry stored last in SpecialMode
   bool MessageFieldMode = false;        // fields of a message or node record are being declared
   bool DbMode = false;                  // fields of a database table are being declared
+  std::unordered_set<std::string> DbTableNames;  // TABLE of every database field TABLE.FIELD stored
 
   TypeEntry* FoundTypeEntry = nullptr;  // the entry FindType found or AddType added
   int TypePosition = 0;                 // its 1-based position in the type list
@@ -90,32 +92,68 @@ struct SymbolState {
   bool SubscriptIsVariable = false;     // ReadNodeRef: the subscript is a declared variable
 };
 
-// Start-up: the 20 predefined types, ARRAY to RET, each its own kind.
+inline constexpr int kPredefinedTypeCount = 20;  // user types follow from position 21 on
+
+// Start-up: the 20 predefined types, ARRAY to RET, each its own kind, at positions 1 to 20.
 void SeedTypeList(TranslatorState& s);
 
-// Stores a new entry for `name` in the current scope. `first` restarts PendingNames.
+// The byte size of a predefined type by name (REAL 6, INTEGER 2, BOOLEAN 1, CHAR 1, GPOINTER 4,
+// BYTE 1, CONT 6, ...); 0 for ARRAY, STRING and RECORD, whose size their declaration gives.
+int PredefinedTypeSize(std::string_view name);
+
+// Stores a new entry for `name` (cut to 23 characters) in the current scope, with Dimensions,
+// TYPEL, IsDbField, Scope and IsMessageField from the current type state and modes. A name met
+// again becomes a synonym while RoutineText is on; a message field that another record declared
+// is not stored again (the earlier entry stands for it); anything else is "duplicated name ".
+// In SpecialMode the entry gets FoundType and CurByteSize at once and becomes LastSpecial;
+// otherwise it joins PendingNames (restarted when `first` is set) to wait for its type.
+// NewEntry is the entry the name stands for.
 void STVNAME(TranslatorState& s, bool first, std::string_view name);
 
-// Plain lookup of ItemText in the tree whose root is current.
+// Plain lookup of ItemText in the tree whose root is current, under the scope rules: in MAIN
+// only MAIN's entries count; in a procedure its own entry or synonym, else a global. Results:
+// SymbolFound, FoundType (a blank after a miss, or the type of another scope's entry), NotFound
+// (cleared only on success) and FoundEntry: the entry found, or the last entry visited after a
+// miss (none when the tree is empty). A database field TABLE.FIELD is found from the item TABLE
+// with CurCh "."; then ItemText becomes the stored name and Col stands behind the field name.
 void BUSIDAR(TranslatorState& s);
 
 // BUSIDAR with record and pointer qualification; may read further items and rewrite ItemText
-// into the qualified name (R.F, P^, P^.F). The lookup the translators call.
+// into the qualified name (R.F, P^, P^.F). The lookup the translators call. Raises
+// "invalid field name" for a field the record or the pointed record does not have.
 void LookupName(TranslatorState& s);
 
-// Searches the type list for ItemText: NotFound, FoundTypeEntry, TypePosition.
+// Searches the type list for ItemText (or `name`): NotFound, FoundTypeEntry and TypePosition,
+// the 1-based position of the first entry of that name. After a miss FoundTypeEntry is none and
+// TypePosition is one past the last entry.
 void FindType(TranslatorState& s);
+void FindType(TranslatorState& s, std::string_view name);
 
-// Appends a type entry and makes it FoundTypeEntry.
+// Appends a type entry (name and kind cut to 23 characters, bounds and element type from the
+// current type state) and makes it FoundTypeEntry.
 void AddType(TranslatorState& s, std::string_view name, std::string_view kind);
 
-// Searches the node table for ItemText: NotFound, NodeIndex.
+// Searches the node table for ItemText: NotFound, and NodeIndex when found (the first node of
+// that name).
 void FindNode(TranslatorState& s);
 
-// Reads a node name with its subscript from the source.
+// Reads a node name with its subscript from the source: NodeIndex, NodeRefName, NodeNumberText,
+// NodeTypeText, NodeSubscript ("1" when none) and SubscriptIsVariable. A node with more than one
+// element needs [integer], [MIN], [FREE] or [integer variable]. Not a node: "node expected"
+// when `required`, else NotFound is left set.
 void ReadNodeRef(TranslatorState& s, bool required);
 
+// The list number through which node `from` sends to its successor `to`: the ListNo of that
+// successor link; from the PROCEDURES class to the end of the declaration pass, `to`'s first
+// entry list. Raises "predecessor or succesor node not defined".
+int BULESU(TranslatorState& s, int from, int to);
+
+// The list text of element `subscript` of a node array whose first list is n: n for "1",
+// n + S - 1 for a number S, else n - 1 followed by "+" and the subscript.
+std::string Adjust(int n, std::string_view subscript);
+
 // Reads EL_<node>, IL_<node> or EL_<node>(<predecessor>); returns the list number as target text.
+// On return the ReadNodeRef results describe the node of the list, also after EL_X(Y).
 std::string ReadListRef(TranslatorState& s);
 
 }  // namespace talc

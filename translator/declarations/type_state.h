@@ -27,6 +27,13 @@ struct TypeState {
   bool InArrayIndex = false;         // a subrange is read as an array subscript
   bool InRecord = false;             // the fields of a record are being read
   int ProcTypeParamCount = 0;        // formal parameters read for a procedure type
+
+  // Kept beside the table above by the denoter readers.
+  int ReaderNesting = 0;             // nesting of the denoter and variable-list readers, kept bounded
+  int DenoterDepth = 0;              // nesting of BUTYPE: 1 for the denoter of the declaration itself
+  TypeEntry* CurTypeEntry = nullptr; // the named type (predefined or declared) of the declaration, if any
+  bool CurIsRet = false;             // the denoter was RET:n (RetCount holds n)
+  std::string RangeLowTypeName;      // the type of a lower bound given by a declared constant
 };
 
 }  // namespace talc

@@ -17,8 +17,10 @@
 #include "driver/capacities.h"
 #include "driver/output_file.h"
 #include "driver/platform.h"
+#include "expressions/expression_state.h"
 #include "network/node_table.h"
 #include "network/organisation_state.h"
+#include "statements/statement_state.h"
 
 namespace talc {
 
@@ -58,7 +60,8 @@ inline constexpr int kChannelCount = 9;
 
 // The parts of the state that belong to the network, the symbols and the declarations are kept
 // in their own structs beside the code that owns them; their fields are fields of the one state.
-struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState, OrganisationState {
+struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState, OrganisationState,
+                         ExpressionState, StatementState {
   explicit TranslatorState(Platform& platform) : platform(platform) {
     ItemText.reserve(kPieceCapacity);
     OutText.reserve(kPieceCapacity);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace talc {
@@ -49,5 +50,14 @@ struct NetworkState {
   // is the one a walk from node 1 would give.
   std::unordered_map<std::string, int> NodeIndexByName;
 };
+
+// Appends `node` as node NodeCount + 1 and returns its index. The name index keeps the first node
+// of each name, so a later node of the same name does not hide an earlier one.
+inline int AppendNode(NetworkState& n, NodeRecord node) {
+  n.NodeTable.push_back(std::move(node));
+  ++n.NodeCount;
+  n.NodeIndexByName.try_emplace(n.NodeTable.back().Name, n.NodeCount);
+  return n.NodeCount;
+}
 
 }  // namespace talc

@@ -9,6 +9,21 @@
 
 namespace talc {
 
+// OrganiseNetwork reads the node table as node discovery and the MESSAGES/NODES, STATISTICS and
+// TABLES declarations left it, and completes it: every successor link names its node (default
+// successors supplied, NOSUC dropped), every node has its predecessor links in ascending order
+// of predecessor, every node that keeps messages has its internal and entry lists (all internal
+// lists first, then the entry lists, each group in node order), and both ends of each link
+// carry the list through which messages pass. A node's EndLine becomes the last line of its
+// text. It leaves NextListNumber, ListNameTable, StatisticsRecordCount, LastSourceNode,
+// ListCountText and TableCountText, the statistics indices of I and E nodes and variables, and
+// the U_, F_, M_ and DT_ symbols of R and C nodes.
+//
+// On channel 1 it writes the message record types of I nodes, the list arrays, the state
+// vector, the storage of R and C nodes, the statistics records, blck, _tnl, the node tables and
+// the frequency-table names; on channel 3 the end of _upvr, _uprv, _upvro, _uprvo, _elim,
+// _newr, _inieli, _com, stat (when nothing is observed) and _aesva. The scanner is not moved:
+// the first broken type rule is reported at the position where the declaration pass called it.
 void OrganiseNetwork(TranslatorState& s);
 
 // Adds the case elements of one message type (its number as text) to _upvr and to the case lists

@@ -1,0 +1,322 @@
+{ The kernel's primitives on a hand-written pru: the future event list (order, priority,
+  blocking, removal, reset by _com), the message lists and their statistics, copies,
+  moves, sorting, synchronisation groups, frequency tables and the integrators.  The pru
+  declares names such as HIGH, EXIT and FORMAT that must not capture the kernel's own.
+  With the argument "unimpl" it calls a routine the runtime lacks instead. }
+program kern_test;
+
+{$mode delphi}
+
+uses basetys, pru, kernsim;
+
+var
+  failures: integer = 0;
+  serial: integer = 0;
+
+procedure check(ok: boolean; const what: string);
+begin
+  if ok then
+    writeln('ok   ', what)
+  else
+  begin
+    writeln('FAIL ', what);
+    failures := failures + 1;
+  end;
+end;
+
+function near(a, b, tol: real): boolean;
+begin
+  result := abs(a - b) <= tol;
+end;
+
+function newMsg(aprio: real; const atag: string): _pl;
+var
+  b: pointer;
+begin
+  gt := basetys.time; use := 1; et := basetys.time; xt := -1;
+  PRIO := aprio;
+  TAG := atag;
+  b := nil;
+  _newr(3, b);
+  new(result);
+  result^.r := 3;
+  result^.b := b;
+  result^.pas := nil;
+  serial := serial + 1;
+  result^.number := serial;
+  result^.nor := 'TEST';
+end;
+
+function prioOf(m: _pl): real;
+begin
+  _uprv(m^.r, m^.b);
+  result := PRIO;
+end;
+
+function listText(l: integer): string;
+var
+  q: _pl;
+  s: string;
+begin
+  result := '';
+  q := _fl[l];
+  while q <> nil do
+  begin
+    str(q^.number, s);
+    result := result + s + ' ';
+    q := q^.p;
+  end;
+end;
+
+procedure eventOrder;
+var
+  order: string;
+  s: string;
+  k: integer;
+begin
+  _com;
+  _afel(1, 1, 0, false, 5);
+  _afel(2, 1, 0, false, 3);
+  _afel(1, 2, 0, false, 3, 7);
+  _afel(2, 2, 0, false, 3);
+  order := '';
+  for k := 1 to 4 do
+  begin
+    _exfel;
+    str(_n * 10 + iev, s);
+    order := order + s + '@';
+    str(basetys.time: 0: 0, s);
+    order := order + s + ' ';
+  end;
+  check(order = '12@3 21@3 22@3 11@5 ', 'events by time, priority first, then FIFO: ' + order);
+
+  _afel(2, 1, 0, false, 6);
+  _afel(1, 1, 0, false, 7);
+  block(2, blck[2]);
+  _afel(2, 2, 0, blck[2], 6.5);
+  _exfel;
+  check((_n = 1) and (basetys.time = 7), 'blocked events are skipped');
+  deblock(2, blck[2]);
+  _exfel;
+  check((_n = 2) and (iev = 1) and (basetys.time = 6), 'DEBLOCK makes them eligible again');
+
+  _afel(1, 1, 0, false, 8);
+  _afel(1, 2, 0, false, 9);
+  _afel(2, 1, 0, false, 9);
+  extfel(1, 9, 0, 0);
+  extfel(2, -1, 0, 0);
+  _exfel;
+  check((_n = 1) and (iev = 1) and (basetys.time = 8) and voidfel,
+    'EXTFEL removes the event at a time, or all events of a node');
+
+  tsim := 100;
+  _es := false;
+  _exfel;
+  check((_n = 1) and (iev = 0) and (basetys.time = 100) and _es,
+    'an empty event list ends the run at TSIM');
+
+  _afel(1, 1, 0, false, 3);
+  _com;
+  check(voidfel, '_com empties the event list');
+end;
+
+procedure lists;
+var
+  m1, m2, m3, c: _pl;
+begin
+  _com;
+  clrstat;
+  _init;
+  m1 := newMsg(1, 'a');
+  m2 := newMsg(2, 'b');
+  m3 := newMsg(3, 'c');
+  _swt := true;
+  _agr(1, m1, 'l');
+  _agr(1, m2, 'l');
+  _agr(1, m3, 'f');
+  check((listText(1) = '3 1 2 ') and (_ll[1] = m2) and not _swt,
+    '_agr appends and prepends, and asks for another pass: ' + listText(1));
+  check((_l^[1] = 3) and (_en^[1] = 3) and (_lm^[1] = 3), 'length, entries, maximum');
+
+  basetys.time := 10;
+  _extr(m1, 1);
+  check((listText(1) = '3 2 ') and (_l^[1] = 2) and (_tpp^[1] = 10) and (_mtp^[1] = 10),
+    'taking out a middle message keeps the stay statistics');
+  basetys.time := 20;
+  _extr(m2, 1);
+  check((listText(1) = '3 ') and (_ll[1] = m3) and (_tpp^[1] = 15),
+    'taking out the last message moves the tail');
+  { 3 messages for 10 time units, 2 for 10 more: mean length 2.5. }
+  check(near(_lp^[1], 2.5, 1e-9) and near(_de^[1], 0.5, 1e-9), 'mean length and its deviation');
+
+  _agr(1, m1, 'l');
+  _agr(1, m2, 'l');
+  O_PRIO := 99;
+  O_TAG := 'kept';
+  _copy(m1, 2, 'A', _ll[2]);
+  c := _fl[2];
+  check((c <> nil) and (c <> m1) and (c^.b <> m1^.b) and (prioOf(c) = 1) and (TAG = 'a'),
+    '_copy makes a message of its own with the same fields');
+  check((O_PRIO = 99) and (O_TAG = 'kept'), '_copy keeps the O_ fields');
+  TAG := 'changed';
+  _upvr(m1^.r, m1^.b);
+  _uprv(c^.r, c^.b);
+  check(TAG = 'a', 'the copy does not share its string field');
+
+  _tran(true, 1, 2, 'B', m3, _fl[2]);
+  check((listText(1) = '1 2 ') and (listText(2) = '3 1 '), '_tran moves before a message');
+  _tran(true, 1, 2, 'A', m2, _fl[2]);
+  check((listText(1) = '1 ') and (listText(2) = '3 2 1 '), '_tran moves after a message');
+  _inter(2, newMsg(2, 'b'), _fl[2], _fl[2]^.p);
+  check(listText(2) = '3 4 2 1 ', '_inter inserts between two messages');
+
+  _sort(2, PRIO, O_PRIO, 'A');
+  check(listText(2) = '1 4 2 3 ', 'SORT ascending on a REAL field keeps equal keys in order');
+  _sort(2, PRIO, O_PRIO, 'D');
+  check((listText(2) = '3 4 2 1 ') and (_ll[2]^.number = 1), 'SORT descending');
+  _sort(2, TAG, O_TAG, 'A');
+  check(listText(2) = '1 4 2 3 ', 'SORT on a STRING field');
+
+  check(_[2] = 0, 'MINL: list 2 was empty after the clear');
+  clrstat;
+  _extr(_fl[2], 2);
+  _agr(2, newMsg(5, 'e'), 'l');
+  check((_[2] = 3) and (_lm^[2] = 4) and (_en^[2] = 1),
+    'after CLRSTAT the shortest and longest lengths start from the current one');
+end;
+
+{ A new run (_com; clrstat; _init) starts the stay statistics afresh even when ACT
+  reaches the kernel before any list operation does. }
+procedure newRun;
+var
+  m: _pl;
+begin
+  _com;
+  clrstat;
+  _init;
+  m := newMsg(1, 'm');
+  _agr(1, m, 'l');
+  basetys.time := 4;
+  _extr(m, 1);
+  _com;
+  clrstat;
+  _init;
+  _afel(1, 1, 0, false, 1);
+  m := newMsg(1, 'n');
+  _agr(1, m, 'l');
+  basetys.time := 6;
+  _extr(m, 1);
+  check((_tpp^[1] = 6) and (_en^[1] = 1) and (_lm^[1] = 1), 'a new run starts the list statistics afresh');
+end;
+
+procedure groups;
+var
+  m: _pl;
+  q: _psync;
+  nums: string;
+  s: string;
+begin
+  _init;
+  _agr(3, newMsg(1, 'x'), 'l');
+  _agr(3, newMsg(2, 'y'), 'l');
+  _agr(3, newMsg(3, 'x'), 'l');
+  _agr(3, newMsg(4, 'x'), 'l');
+  _pu := _fl[3];
+  _sinc(maxint, 1);
+  nums := '';
+  q := _fs;
+  while q <> nil do
+  begin
+    str(prioOf(q^.p1): 0: 0, s);
+    nums := nums + s + ' ';
+    q := q^.p2;
+  end;
+  check((_ks = 3) and (nums = '1 3 4 '), '_sinc ALL finds the group with equal TAG: ' + nums);
+  _sinc(2, 1);
+  check((_ks = 2) and (_fs <> nil) and (_fs^.p2^.p2 = nil), '_sinc of 2 stops at 2');
+  _sinc(5, 1);
+  check((_ks = 3) and (_fs = nil), 'a group too small is not handed out');
+
+  m := _fl[3]^.p;
+  _uprv(m^.r, m^.b);
+  xt := 42;
+  _upvr(m^.r, m^.b);
+  basetys.time := 42;
+  _exlx(m, 3);
+  check(prioOf(m) = 2, '_exlx finds the message whose stay ends now');
+end;
+
+procedure tables;
+const
+  values: array[1..6] of real = (-1, 0, 0.5, 9.99, 10, 25);
+var
+  k: integer;
+begin
+  for k := 1 to 6 do
+    tab(values[k], 1);
+  check((_fr[1, 1] = 1) and (_fr[1, 2] = 2) and (_fr[1, 11] = 1) and (_fr[1, 12] = 2),
+    'TAB: underflow, intervals of width 1, overflow');
+  { The report's table section is checked by the calling script. }
+  stat;
+end;
+
+{ The C-node loop of generated code, integrating dy/dt = -y from 0 to t. }
+procedure integrate(method: integer; t, step: real);
+var
+  tc: real;
+begin
+  tc := 0;
+  while tc < t do
+  begin
+    basetys.time := tc + step;
+    if basetys.time > t then
+      basetys.time := t;
+    _dt := basetys.time - tc;
+    repeat
+      _dta := _dt;
+      _dt := basetys.time - tc;
+      if _dt <> 0.0 then
+      begin
+        case method of
+          1: _rkf(1, 1);
+          2: _eul(1, 1);
+          3: _rk4(1, 1);
+        end;
+        tc := tc + _dt;
+      end;
+    until tc = basetys.time;
+  end;
+end;
+
+procedure continuous;
+begin
+  eabs := 1e-6;
+  erel := 1e-6;
+  Y := 1;
+  integrate(1, 2, 2);
+  check(near(Y, exp(-2), 1e-5), 'RKF over one long interval shrinks its step');
+  Y := 1;
+  integrate(3, 1, 0.01);
+  check(near(Y, exp(-1), 1e-9), 'RK4');
+  Y := 1;
+  integrate(2, 0.5, 0.5);
+  check(near(Y, 0.5, 1e-12), 'Euler: one step');
+end;
+
+begin
+  if (ParamCount = 1) and (ParamStr(1) = 'unimpl') then
+  begin
+    putfel('A', 1, 1, 2, 3);
+    writeln('putfel returned');
+    halt(0);
+  end;
+  _inieli;
+  eventOrder;
+  lists;
+  newRun;
+  groups;
+  tables;
+  continuous;
+  if failures > 0 then
+    halt(1);
+end.

@@ -1,0 +1,54 @@
+unit pru;interface uses basetys,distlib,optpane,dlgio,flexvec,plotkit,Dialogs;
+{$F+}
+function _fec(time:real;_m:integer):real;
+procedure _upvr(_ni:word;_s: pointer);
+procedure _uprv(_ni:word;_s: pointer);
+procedure _upvro(_ni:word;_s: pointer);
+procedure _uprvo(_ni:word;_s: pointer);
+procedure _elim(r:word; b:pointer;_pe:_pl);
+procedure _newr(r:integer; var b:pointer);
+procedure _com; procedure _inieli;  procedure _aesva; procedure _init;
+procedure clrstat; procedure _pexp;
+function _cl(_NSY:INTEGER):BOOLEAN;
+procedure _prsta(I:INTEGER;V:REAL);procedure _prstp(I:INTEGER;V:REAL);
+ 
+
+  VAR K: INTEGER; 
+
+type _pfr1=^_f1;_f1=record gt,use,et,xt:real;
+ end; var _p1,_po1:_pfr1;
+type _pfrg=^_fg;_fg=record gt,use,et,xt:real;end;
+var _fl,_ll:array[1..8] of _pl; 
+type _lsr=array[1..8] of real; _lsi=array[1..8] of longint;
+_plsr=^_lsr; _plsi=^_lsi; var _l,_lm,_en:_plsi;
+_la,_lp,_l2,_hc,_tl,_tp,_tw,_tp2,_tw2,_tpp,_mtp,_de,_dp:_plsr;
+const nlist:integer=8;
+
+type _arrv=array[1..1] of real; _arrm=array[1..6,1..1] of real;
+var _y:_arrv absolute IT;
+var m_MACH,f_MACH,u_MACH:array[1..2] of real;
+const _ou:array[1..1] of record nom:_st80;ind,el,il:integer end=(
+(nom:'H';ind:1;el:1;il:1));
+_n_es:integer=0;
+var _nulle:array[1..1] of integer;
+var _tmps:array[1..1] of real;_t2ps:array[1..1] of real;
+_txps:array[1..1] of real;_tips:array[1..1] of real;
+const _n_list:integer=8;
+const _ov:array[1..1] of record nom:_st80;ind:integer end=(
+(nom:'U_MACH';ind:2));
+_n_ves:integer=1; _n_vest:integer=2;
+
+var _sv,_s2v,_hv,_lv,_hcv,_svv,_s2vv,_sva:array[1..2] of real;
+_nvv:array[1..2] of integer;
+var _vas,_t2:array[1..2] of real;
+
+var blck:array[1..4] of boolean;
+const _tnl: array[1..8] of string[15] =('IL_LINE 1 ','IL_LINE 2 '
+,'IL_MACH 1 ','IL_MACH 2 ','EL_LINE 1 ','EL_LINE 2 ','EL_OUT 1 '
+,'EL_OUT 2 ');
+const _nno:array[1..4] of string[12]=('SRC','LINE','MACH','OUT');
+const _tipnod:array[1..4] of char=('I','L','R','E');
+const _numel:array[1..4] of integer=(0,5,1,7);
+const _mulno:array[1..4] of integer=(2,2,2,2);
+const _meld:array[1..1,1..1] of integer=((0));
+const _n_fv:array[1..1] of _st80=('_VFA');

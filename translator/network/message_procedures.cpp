@@ -1,0 +1,242 @@
+// The six procedures through which the simulation runtime handles a message of any record type
+// by its type number (_upvr, _uprv, _upvro, _uprvo, _elim, _newr), written into MODPRO, and the
+// storage of R and C nodes that network organisation asks for while it writes procedure _com.
+// The case elements of _uprv, _upvro and _uprvo wait in the case lists of the state until
+// FinishMessageProcedures writes them; those of _upvr go to MODPRO at once.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "declarations/symbols.h"
+#include "driver/code_templates.h"
+#include "network/organisation.h"
+#include "network/organisation_steps.h"
+
+namespace talc {
+
+namespace {
+
+constexpr int kRowCaseProcedure = 6;  // "procedure *(_ni:word;_s:pointer);var _j:integer;begin case _ni of"
+constexpr int kRowStartValues = 11;   // "f_*:=m_*; u_*:=0.0;"
+constexpr int kRowEnd = 21;           // "end;"
+constexpr int kRowEndEnd = 44;        // "end end;"
+
+// The case element of type * in each of the four copying procedures, as two pieces.
+constexpr std::string_view kUpvrCaseHead = "  *:begin _p*:=_s; _p*^.gt:=gt; _p*^.use:=use;";
+constexpr std::string_view kUpvrCaseTail = "_p*^.et:=et; _p*^.xt:=xt;";
+constexpr std::string_view kUprvCaseHead = "  *:begin _p*:=_s; gt:=_p*^.gt; use:=_p*^.use;";
+constexpr std::string_view kUprvCaseTail = "et:=_p*^.et; xt:=_p*^.xt;";
+constexpr std::string_view kUpvroCaseHead = "*:begin _p*:=_s; _p*^.gt:=o_gt; _p*^.use:=o_use;";
+constexpr std::string_view kUpvroCaseTail = "_p*^.et:=o_et; _p*^.xt:=o_xt;";
+constexpr std::string_view kUprvoCaseHead = "*:begin _p*:=_s; o_gt:=_p*^.gt; o_use:=_p*^.use;";
+constexpr std::string_view kUprvoCaseTail = "o_et:=_p*^.et; o_xt:=_p*^.xt;";
+constexpr std::string_view kDummyCase = " 1:;";  // a case statement needs one element
+
+constexpr std::string_view kElimHead[] = {
+    "procedure _elim(r:word;b:pointer;_pe:_pl); begin ",
+    "if _bt then begin writeln(_ftra,'DELETED MESS# ',_PX^.NUMBER:5,",
+    "'  GENERATED IN ',_PX^.NOR:12,' AT ',GT:9:3); if _bftr ",
+    " then writeln(_ftra,'DELETED MESS# ',_PX^.NUMBER:5,",
+    "'  GENERATED IN ',_PX^.NOR:12,' AT ',GT:9:3) end;",
+    "case r of ",
+};
+constexpr std::string_view kElimCase = "*:begin _p*:=b; _gt:=_p*^.gt; dispose(_p*); dispose(_pe) end;";
+constexpr std::string_view kNewrHead = "procedure _newr(r:integer; var b:pointer); begin case r of ";
+constexpr std::string_view kNewrCase = "*:begin new(_p*); b:=_p*;  end;";
+constexpr std::string_view kNewrEnd = "end; _upvr(r,b) end;";
+
+constexpr std::string_view kResourceVar = "var m_*,f_*,u_*:real;";
+constexpr std::string_view kResourceArrayVar = "var m_*,f_*,u_*:array[1../] of real;";
+constexpr std::string_view kResourceLoop = "for ino:=1 to * do begin ";
+constexpr std::string_view kCNodeVar = "var dt_*,_tc_*:real;";
+constexpr std::string_view kCNodeFlags = "_ac_*,_bi_*:boolean;";
+constexpr std::string_view kCNodeArrayVar = "dt_*,_tc_*:array[1../] of real;";
+
+// The end of a case element: "end;" when organisation closes it, a blank when the MESSAGES/NODES
+// declaration goes on with the type's own fields and closes the element itself.
+std::string CaseEnd(bool closed) { return closed ? std::string(CodeTemplate(kRowEnd)) : " "; }
+
+// The pieces of `text` cut after every `after` character (the last piece keeps the rest).
+std::vector<std::string> SplitAfter(std::string_view text, char after) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == after) {
+      parts.emplace_back(text.substr(from, i + 1 - from));
+      from = i + 1;
+    }
+  if (from < text.size()) parts.emplace_back(text.substr(from));
+  return parts;
+}
+
+// Emits `parts` as one piece when they fit in a piece together, as the short names of nearly
+// every model do. With a long node name the joined text would be cut at the piece capacity and
+// lose its end; then each part goes as a piece of its own (the first forced when asked) and the
+// channel wraps them like any other pieces.
+void EmitParts(TranslatorState& s, int channel, bool force, const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& p : parts) joined += p;
+  if (joined.size() <= static_cast<std::size_t>(kPieceCapacity)) {
+    EmitText(s, channel, force, joined);
+    return;
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) EmitText(s, channel, force && i == 0, parts[i]);
+}
+
+// The parts of template `tmpl`, cut after each `after`, each with `*` and `/` filled.
+std::vector<std::string> FilledParts(std::string_view tmpl, char after, std::string_view star,
+                                     std::string_view slash = {}) {
+  std::vector<std::string> parts = SplitAfter(tmpl, after);
+  for (std::string& p : parts) p = SubstituteTemplate(SubstituteTemplate(p, '*', star), '/', slash);
+  return parts;
+}
+
+// Enters a translator-made variable of type REAL (size 1) or ARRAY[1..size] OF REAL. The names
+// of the capacity variables keep their full length (a prefix and a node name of up to 23
+// characters): the statistics records write the U_ name into _aesva, where it must be the
+// variable that unit pru declares. Returns the entry, or null when none was stored.
+SymbolEntry* EnterStorageVariable(TranslatorState& s, const std::string& name, int size, bool keepFullName) {
+  const bool savedMode = s.SpecialMode;
+  const std::string savedType = s.FoundType;
+  s.SpecialMode = true;
+  s.FoundType = size == 1 ? "REAL" : "ARRAY";
+  s.LastSpecial = nullptr;
+  STVNAME(s, true, name);
+  SymbolEntry* e = s.LastSpecial;
+  s.SpecialMode = savedMode;
+  s.FoundType = savedType;
+  if (e == nullptr) return nullptr;
+  if (keepFullName) e->NOM = name;
+  e->TYP = e->TYPTYP = size == 1 ? "REAL" : "ARRAY";
+  e->TYPEL = "REAL";
+  e->Dimensions = size == 1 ? 0 : 1;
+  e->ElementCount = size;
+  e->ByteSize = 6 * size;
+  if (size != 1) {
+    s.BoundPool.push_back(BoundList{Bound{1, size}});
+    e->Bounds = &s.BoundPool.back();
+  }
+  return e;
+}
+
+}  // namespace
+
+// Adds type T to the copying procedures. _upvr (head written by the declaration pass) receives
+//     "  T:begin _pT:=_s; _pT^.gt:=gt; _pT^.use:=use;"
+//     "_pT^.et:=et; _pT^.xt:=xt;end;"     (a blank instead of end; when not closed)
+// and the case lists of _uprv, _upvro, _uprvo the elements that copy the other way round or
+// through the o_ attributes of the second message.
+void AddMessageTypeCases(TranslatorState& s, const std::string& typeNumberText, bool closed) {
+  const std::string& t = typeNumberText;
+  const std::string end = CaseEnd(closed);
+  EmitText(s, kChModpro, false, SubstituteTemplate(kUpvrCaseHead, '*', t));
+  EmitText(s, kChModpro, true, SubstituteTemplate(kUpvrCaseTail, '*', t) + end);
+  s.UprvCases.push_back(SubstituteTemplate(kUprvCaseHead, '*', t));
+  s.UprvCases.push_back(SubstituteTemplate(kUprvCaseTail, '*', t) + end);
+  s.UpvroCases.push_back(SubstituteTemplate(kUpvroCaseHead, '*', t));
+  s.UpvroCases.push_back(SubstituteTemplate(kUpvroCaseTail, '*', t) + end);
+  s.UprvoCases.push_back(SubstituteTemplate(kUprvoCaseHead, '*', t));
+  s.UprvoCases.push_back(SubstituteTemplate(kUprvoCaseTail, '*', t) + end);
+}
+
+// Closes _upvr with "end end;" (after the dummy case " 1:;" when no message type exists), then
+// writes _uprv, _upvro and _uprvo.
+void FinishMessageProcedures(TranslatorState& s) {
+  if (s.UprvCases.empty()) EmitText(s, kChModpro, false, kDummyCase);
+  EmitText(s, kChModpro, false, CodeTemplate(kRowEndEnd));
+  WriteCaseProcedure(s, "_uprv", s.UprvCases);
+  WriteCaseProcedure(s, "_upvro", s.UpvroCases);
+  WriteCaseProcedure(s, "_uprvo", s.UprvoCases);
+}
+
+// "procedure NAME(_ni:word;_s:pointer);var _j:integer;begin case _ni of" (row 6, forced), the
+// case elements as they were collected (or " 1:;"), "end end;" (row 44).
+void WriteCaseProcedure(TranslatorState& s, std::string_view name, const std::vector<std::string>& cases) {
+  EmitText(s, kChModpro, true,
+           SubstituteTemplate(CodeTemplate(kRowCaseProcedure), '*', name.substr(0, kNameCapacity)));
+  if (cases.empty()) EmitText(s, kChModpro, false, kDummyCase);
+  for (const std::string& c : cases) EmitText(s, kChModpro, false, c);
+  EmitText(s, kChModpro, false, CodeTemplate(kRowEndEnd));
+}
+
+namespace {
+
+// The cases of _elim or _newr: one per node with a message record type, in node order, then one
+// per declared message type. Without any message type the dummy case stands alone.
+void WriteTypeCases(TranslatorState& s, std::string_view caseTemplate) {
+  if (s.UprvCases.empty()) {
+    EmitText(s, kChModpro, false, kDummyCase);
+  } else {
+    for (int k = 1; k <= s.NodeCount; ++k)
+      if (s.NodeTable[k].HasMessageType)
+        EmitText(s, kChModpro, true, SubstituteTemplate(caseTemplate, '*', std::to_string(k)));
+  }
+  for (const auto& m : s.MessageTypes) EmitText(s, kChModpro, true, SubstituteTemplate(caseTemplate, '*', m.NumberText));
+}
+
+}  // namespace
+
+// procedure _elim(r:word;b:pointer;_pe:_pl); begin <trace of the deleted message> case r of
+//   T:begin _pT:=b; _gt:=_pT^.gt; dispose(_pT); dispose(_pe) end;   ... end; end;
+void WriteElimProcedure(TranslatorState& s) {
+  for (std::string_view line : kElimHead) EmitText(s, kChModpro, true, line);
+  WriteTypeCases(s, kElimCase);
+  EmitText(s, kChModpro, true, CodeTemplate(kRowEnd));
+  EmitText(s, kChModpro, true, CodeTemplate(kRowEnd));
+}
+
+// procedure _newr(r:integer; var b:pointer); begin case r of
+//   T:begin new(_pT); b:=_pT;  end;   ...   end; _upvr(r,b) end;
+// A new message receives the current global attributes.
+void WriteNewrProcedure(TranslatorState& s) {
+  EmitText(s, kChModpro, true, kNewrHead);
+  WriteTypeCases(s, kNewrCase);
+  EmitText(s, kChModpro, true, kNewrEnd);
+}
+
+// An R node X of size S: "var m_X,f_X,u_X:real;" (or ":array[1..S] of real;") on channel 1; in
+// _com "m_X:=1;f_X:=m_X; u_X:=0.0;", inside "for ino:=1 to S do begin ... end;" with the
+// element suffix [ino] when S is above 1. Then the symbols F_X, U_X, M_X; U_X, the capacity in
+// use, is a statistics variable of S values.
+void DeclareResourceStorage(TranslatorState& s, int k) {
+  const NodeRecord& node = s.NodeTable[k];
+  const std::string& x = node.Name;
+  const int size = node.Size;
+  const std::string sizeText = std::to_string(size);
+  if (size == 1)
+    EmitParts(s, kChPru, true, FilledParts(kResourceVar, ',', x));
+  else
+    EmitParts(s, kChPru, true, FilledParts(kResourceArrayVar, ',', x, sizeText));
+  const std::string suffix = size > 1 ? "[ino]" : "";
+  if (size > 1) EmitText(s, kChModpro, false, SubstituteTemplate(kResourceLoop, '*', sizeText));
+  std::vector<std::string> parts{"m_" + x + suffix + ":=1;"};
+  for (std::string& p : FilledParts(CodeTemplate(kRowStartValues), ';', x + suffix)) parts.push_back(std::move(p));
+  EmitParts(s, kChModpro, true, parts);
+  if (size > 1) EmitText(s, kChModpro, false, CodeTemplate(kRowEnd));
+
+  EnterStorageVariable(s, "F_" + x, size, true);
+  if (SymbolEntry* u = EnterStorageVariable(s, "U_" + x, size, true)) {
+    u->IsStatistic = true;
+    s.StatVarCount += 1;
+    s.StatValueCount += size;
+  }
+  s.StatisticsDeclared = true;
+  EnterStorageVariable(s, "M_" + x, size, true);
+}
+
+// A C node X: "var dt_X,_tc_X:real;" and "_ac_X,_bi_X:boolean;", or for an array of S C nodes
+// "dt_X,_tc_X:array[1..S] of real;", which continues the var section before it. Then DT_X.
+void DeclareCNodeStorage(TranslatorState& s, int k) {
+  const NodeRecord& node = s.NodeTable[k];
+  const std::string& x = node.Name;
+  if (node.Size == 1) {
+    EmitText(s, kChPru, true, SubstituteTemplate(kCNodeVar, '*', x));
+    EmitText(s, kChPru, true, SubstituteTemplate(kCNodeFlags, '*', x));
+  } else {
+    EmitText(s, kChPru, true,
+             SubstituteTemplate(SubstituteTemplate(kCNodeArrayVar, '*', x), '/', std::to_string(node.Size)));
+  }
+  EnterStorageVariable(s, "DT_" + x, node.Size, false);
+}
+
+}  // namespace talc

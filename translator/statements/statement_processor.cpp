@@ -1,0 +1,236 @@
+// PRINS: one statement per call. It reads the statement's first item, handles what needs no rule
+// (labels, empty statements), completes the variable on the left of an assignment, dispatches on
+// the item's class, and at the end of the block checks that every BEGIN, CASE and REPEAT closed.
+#include <string>
+
+#include "driver/code_templates.h"
+#include "driver/diagnostics.h"
+#include "driver/output_channels.h"
+#include "expressions/expressions.h"
+#include "scanner/scanner.h"
+#include "statements/statement_rules.h"
+#include "statements/statements.h"
+
+namespace talc {
+
+namespace {
+
+// What the start-of-statement step found out about a statement that begins with a declared name.
+struct StatementStart {
+  SymbolEntry* symbol = nullptr;  // the name's entry, as ClassifyItem found it
+};
+
+bool IsArrayVariable(const SymbolEntry& e) { return e.TYPTYP == "ARRAY" || e.TYP == "ARRAY"; }
+bool IsStringVariable(const SymbolEntry& e) { return e.TYPTYP == "STRING" || e.TYP == "STRING"; }
+
+// In EXPER an array element is set to a number: A[3] := 1.5; the assigned-variable name becomes
+// the element as written, "A[3]", which is how the experiment factor list records it.
+void ExperArrayElement(TranslatorState& s) {
+  const std::string name = s.ItemText;
+  NextItem(s);
+  if (s.CurCh != '[') FatalError(s, "[ expected");
+  ++s.Col;
+  NextItem(s);
+  s.AssignedName = (name + "[" + s.ItemText + "]").substr(0, 80);
+  if (s.CurCh != ']') FatalError(s, "] expected");
+  ++s.Col;
+}
+
+// A[i, j] := e and S[k] := c: the subscripts of the variable on the left are read here. A whole
+// array or string assigned at once (A := B) has none, and is left to the assignment rule as is.
+void LeftSubscripts(TranslatorState& s) {
+  NextItem(s);
+  if (s.CurCh == '[') ReadSubscripts(s);
+}
+
+// The variable on the left of an assignment (class 2): its subscripts, and the opening of an
+// assignment to a variable with statistics.
+void CompleteLeftVariable(TranslatorState& s, SymbolEntry& e) {
+  s.AssignedName = s.ItemText.substr(0, 80);
+  if (IsArrayVariable(e) && !e.IsStatistic) {
+    if (s.InExper)
+      ExperArrayElement(s);
+    else
+      LeftSubscripts(s);
+  } else if (IsStringVariable(e)) {
+    LeftSubscripts(s);
+  }
+  if (e.IsStatistic) StatisticsPrefix(s);
+}
+
+// A statement that begins with a delimiter: "#" opens an array or node value list, the at sign
+// an input list, "%" an output list.
+void ClassifyStatementCharacter(TranslatorState& s) {
+  if (s.CurCh == '#') s.ItemClass = kClassHash;
+  if (s.CurCh == '@') s.ItemClass = kClassAt;
+  if (s.CurCh == '%') s.ItemClass = kClassPercent;
+}
+
+// The start-of-statement step: classifies the first item and completes the variable on the left
+// of an assignment. Nothing is classified on the SectionEnd line.
+StatementStart StartStatement(TranslatorState& s) {
+  StatementStart start;
+  if (s.LineNo >= s.SectionEnd) return start;
+  s.AtStatementStart = true;
+  s.AssignedName = s.ItemText.substr(0, 80);
+  ClassifyItem(s);
+  if (s.ItemClass == kClassSymbol && s.FoundEntry != nullptr) {
+    // The subscripts classify items of their own; the statement is dispatched on its first.
+    const std::string classText = s.ClassText;
+    start.symbol = s.FoundEntry;
+    CompleteLeftVariable(s, *start.symbol);
+    s.ItemClass = kClassSymbol;
+    s.ClassText = classText;
+  }
+  if (s.ItemClass == kClassDelimiter) ClassifyStatementCharacter(s);
+  s.AtStatementStart = false;
+  return start;
+}
+
+// Statements whose rules belong to the instruction and input/output translators, which are not
+// part of the translator yet.
+[[noreturn]] void NotYetSupported(TranslatorState& s, const std::string& what) {
+  FatalError(s, what + " not yet supported");
+}
+
+// X' := e  (a derivative equation of a C node)
+void DerivativeStatement(TranslatorState& s) {
+  if (!s.InCNode) FatalError(s, "derivatives only in C node");
+  NotYetSupported(s, "derivative equation");
+}
+
+// label ":"  in node code; the labelled statement is the next one.
+void LabelStatement(TranslatorState& s) {
+  NextItem(s);
+  ExpectChar(s, ':');
+  ++s.Col;
+}
+
+// Any delimiter but ";" translates nothing; met again at the same place, ClassifyItem stops with
+// "illegal character", so a stray character cannot hold a block loop.
+void DelimiterStatement(TranslatorState& s) {
+  if (s.CurCh == ';') ++s.Col;
+}
+
+// END where a statement is expected is an empty statement, left as ItemText for the BEGIN or
+// CASE it closes ("BEGIN x:=1; END").
+void OperatorWordStatement(TranslatorState& s) {
+  if (s.ItemText != "END") FatalError(s, "illegal begining of statement");
+  s.CurCh = ';';
+}
+
+void SymbolStatement(TranslatorState& s, SymbolEntry* symbol) {
+  if (s.ClassText == "PRE")
+    PredefinedVariableStatement(s);
+  else if (s.ClassText == "PROCP")
+    UserProcedureCall(s, symbol);
+  else
+    AssignmentStatement(s, symbol);
+}
+
+// statement word -> BEGIN | IF | WHILE | FOR | REPEAT | CASE | GOTO | UNTIL | DONODE | DOEVENT
+// UNTIL has no rule: it ends the REPEAT that is being translated.
+void StatementWordStatement(TranslatorState& s) {
+  if (s.InExper) FatalError(s, "not allowed statement in EXPER");
+  switch (FindStatementWord(s.ItemText)) {
+    case 1: PRCOMP(s); break;
+    case 2: PRIF(s); break;
+    case 3: PRWHILE(s); break;
+    case 4: PRFOR(s); break;
+    case 5: PRREPEAT(s); break;
+    case 6: PRCASE(s); break;
+    case 7: PRGOTO(s); break;
+    case 9: DONODE(s); break;
+    case 10: DOEVENT(s); break;
+    default: break;
+  }
+}
+
+void InstructionStatement(TranslatorState& s) { DispatchInstruction(s, FindInstruction(s.ItemText)); }
+
+void ReadWriteStatement(TranslatorState& s) {
+  if (s.InExper) FatalError(s, "not allowed statement in EXPER");
+  NotYetSupported(s, "statement " + s.ItemText);
+}
+
+// The dispatch on the class of the statement's first item. Numbers, logical constants, IT or NT
+// written alone and built-in function names translate nothing here; a GFUNCTION call (class 5)
+// has been translated by ClassifyItem.
+void DispatchStatement(TranslatorState& s, const StatementStart& start) {
+  switch (s.ItemClass) {
+    case kClassDelimiter: DelimiterStatement(s); break;
+    case kClassSymbol: SymbolStatement(s, start.symbol); break;
+    case kClassOperatorWord: OperatorWordStatement(s); break;
+    case kClassNode: NodeNameStatement(s); break;
+    case kClassTable: NotYetSupported(s, "table parameter statement"); break;
+    case kClassTsim: TsimStatement(s); break;
+    case kClassStatementWord: StatementWordStatement(s); break;
+    case kClassInstruction: InstructionStatement(s); break;
+    case kClassReadWrite: ReadWriteStatement(s); break;
+    case kClassExper: EXPER(s); break;
+    case kClassEndExp: ENDEXP(s); break;
+    case kClassHash: NotYetSupported(s, "value list"); break;
+    case kClassTargetProc: StandardProcedureCall(s); break;
+    case kClassRand: RAND(s); break;
+    case kClassAt: NotYetSupported(s, "input list"); break;
+    case kClassPercent: NotYetSupported(s, "output list"); break;
+    case kClassReport: REPORT(s); break;
+    case kClassEndReport: ENDREPORT(s); break;
+    case kClassPointTable: TranslatePointTable(s); break;
+    default: break;
+  }
+}
+
+// A block may not end inside a BEGIN, CASE or REPEAT. The line on standard output names the block
+// for the modeller: INIT, or the node before the current one in the node table.
+void CheckBlockEnd(TranslatorState& s) {
+  if (s.LineNo < s.SectionEnd) return;
+  if (s.OpenBegins == 0 && s.OpenCases == 0 && s.OpenRepeats == 0) return;
+  if (s.InInit) {
+    s.platform.Out("En procedimiento INIT");
+  } else {
+    const int previous = s.CurrentNode - 1;
+    const bool known = previous >= 1 && previous <= s.NodeCount;
+    s.platform.Out("Ver nodo " + (known ? s.NodeTable[previous].Name : std::string()));
+  }
+  if (s.OpenBegins != 0) FatalError(s, "BEGIN END do not match in INIT or previous node");
+  if (s.OpenCases != 0) FatalError(s, "CASE END do not match in INIT or previous node");
+  FatalError(s, "REPEAT UNTIL do not match in INIT or previous node");
+}
+
+// The statement itself, from its first item on.
+void TranslateStatement(TranslatorState& s) {
+  NextItem(s);
+  if (s.CurCh == '\'') {
+    DerivativeStatement(s);
+  } else if (s.InNodeCode && s.ItemNonEmpty && IsNodeLabel(s, s.ItemText)) {
+    LabelStatement(s);
+  } else if (!s.ItemNonEmpty && s.CurCh == ';') {
+    ++s.Col;
+  } else {
+    const StatementStart start = StartStatement(s);
+    if (s.LineNo < s.SectionEnd) DispatchStatement(s, start);
+  }
+}
+
+}  // namespace
+
+bool IsNodeLabel(const TranslatorState& s, std::string_view name) {
+  if (!s.InNodeCode || s.CurrentNode < 1 || s.CurrentNode > s.NodeCount) return false;
+  for (const std::string& label : s.NodeTable[s.CurrentNode].Labels)
+    if (label == name) return true;
+  return false;
+}
+
+void PRINS(TranslatorState& s) {
+  Trace(s, "ENTRADA A PRINS LIN " + std::to_string(s.LineNo) + " FIN " + std::to_string(s.SectionEnd));
+  if (s.Depth >= kMaxStatementNesting) FatalError(s, "statements nested too deeply");
+  ++s.Depth;
+  TranslateStatement(s);
+  --s.Depth;
+  CheckBlockEnd(s);
+  s.AtStatementStart = false;
+  Trace(s, "SALE DE PRINS");
+}
+
+}  // namespace talc

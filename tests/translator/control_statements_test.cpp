@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "statements/statements.h"
 #include "translator/statement_harness.h"
 
 namespace talc::testing {
@@ -41,6 +42,10 @@ const std::vector<TranslationRow> kTranslations = {
     {"CASE alternative ended by ELSE", "CASE K OF 1: X := 1 ELSE X := 0 END;", 0,
      "CASE K OF 1: X := 1 ELSE X := 0 END;\n \n"},
     {"CASE alternative ended by END", "CASE K OF 2: Y:=6 END;", 0, "CASE K OF 2: Y:=6 END;\n \n"},
+    {"CASE ELSE ended by a semicolon", "CASE K OF 1: X:=1; ELSE X:=0; END;", 0,
+     "CASE K OF 1: X:=1; ELSE X:=0; END;\n \n"},
+    {"CASE before ELSE of an IF", "IF C THEN CASE K OF 1: X:=1 END ELSE X:=2;", 0,
+     "\nIF C THEN CASE K OF 1: X:=1 END ELSE X:=2; \n"},
     {"CASE label right after a semicolon", "CASE K OF 12: X:=1;13: X:=2; END;", 0,
      "CASE K OF 12: X:=1;13: X:=2; END;\n \n"},
     {"CASE over lines", "CASE K OF\n  1: X:=1;\n  2: X:=2\nEND;", 0, "\nCASE K OF \n\n  1: X:=1; \n\n  2: X:=2 \nEND;\n \n"},
@@ -120,6 +125,32 @@ TEST(ControlStatements, CountTheirNesting) {
   EXPECT_EQ(f.state().OpenBegins, 0);
   EXPECT_EQ(f.state().OpenCases, 0);
   EXPECT_EQ(f.state().OpenRepeats, 0);
+}
+
+// Each statement kind nests as deep as the limit allows, one statement inside the other.
+TEST(ControlStatements, NestDownToTheLimit) {
+  struct Row {
+    const char* name;
+    const char* open;   // written once per level, before the innermost statement
+    const char* close;  // written once per level, after it
+    const char* last;   // after the last close
+  };
+  const std::vector<Row> rows = {
+      {"IF", "IF C THEN\n", "", ";"},
+      {"BEGIN", "BEGIN\n", "END\n", ";"},
+      {"REPEAT", "REPEAT\n", "UNTIL C\n", ";"},
+      {"CASE", "CASE K OF 1:\n", "END\n", ";"},
+      {"DONODE", "DONODE\n", "", ";"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string code;
+    for (int i = 1; i < kMaxStatementNesting; ++i) code += row.open;
+    code += "X:=1\n";
+    for (int i = 1; i < kMaxStatementNesting; ++i) code += row.close;
+    code += row.last;
+    EXPECT_EQ(TranslateExample(code, 2).error, "");
+  }
 }
 
 }  // namespace

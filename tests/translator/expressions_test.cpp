@@ -140,6 +140,8 @@ TEST(TranslateExpression, StopsAfterWhatEndedIt) {
       {"a subscript", "V[K + 1] * 2;", ';', 14},
       {"two subscripts and a field", "W[1, K].F + 1;", ';', 15},
       {"a string variable indexed", "S[K] = 'x';", ';', 12},
+      {"a string variable before the word that ends it", "S THEN", ';', 7, "THEN"},
+      {"fields and subscripts after a subscript", "V[1].F.G[K] + 1;", ';', 17},
       {"NOT before a factor", "NOT A;", ';', 7},
       {"NOT before a parenthesis", "NOT (A OR B) AND C;", ';', 20},
       {"signs", "-A * -(B) + +V[2];", ';', 19},
@@ -383,28 +385,29 @@ TEST(Assignment, InExperReportsModelErrors) {
   });
 }
 
-// StatementEnd after a translator that wrote the statement itself (copy-through off).
+// StatementEnd after a translator that has copied its statement up to `copied` (the column after
+// the last character it wrote) and turned the copy-through off.
 struct EndStatementCase {
   const char* name;
   std::string text;
+  int copied;
   bool withEnd;
   std::string output;
 };
 
 TEST(StatementEnd, WritesTheSemicolonOrLeavesTheWord) {
   const EndStatementCase cases[] = {
-      {"a semicolon", "STOP ;", false, "STOP;\n \n"},
-      {"a semicolon with end", "STOP ;", true, "STOP end ;\n \n"},
-      {"END after a blank: the copy takes the blank", "STOP END", false, "STOP\n END \n"},
-      {"END directly after the text: a blank is written", "STOP)END", true, "STOP) end \nEND \n"},
-      {"UNTIL", "STOP UNTIL", false, "STOP\n UNTIL \n"},
+      {"a semicolon", "STOP ;", 5, false, "STOP;\n \n"},
+      {"a semicolon with end", "STOP ;", 5, true, "STOP end ;\n \n"},
+      {"END after a blank: the copy takes the blank", "STOP END", 5, false, "STOP\n END \n"},
+      {"END directly after the text: a blank is written", "STOP)END", 6, true, "STOP) end \nEND \n"},
+      {"UNTIL", "STOP UNTIL", 5, false, "STOP\n UNTIL \n"},
   };
   for (const EndStatementCase& c : cases) {
     SCOPED_TRACE(c.name);
     ExpressionFixture f(c.text);
     TranslatorState& s = f.S();
-    NextItem(s);
-    if (c.text[4] == ')') ++s.Col;
+    s.Col = c.copied;
     CopySource(s, s.Col, s.CurrentChannel);
     s.CopyThrough = false;
     StatementEnd(s, c.withEnd);

@@ -91,18 +91,19 @@ int StatementFixture::AddNode(const std::string& name, char type, const std::vec
   return AppendNode(s_, std::move(node));
 }
 
-void StatementFixture::InNode(int index, bool cNode) {
+void StatementFixture::InNode(int index) {
   s_.InInit = false;
   s_.InNodeCode = true;
-  s_.InCNode = cNode;
+  s_.InCNode = s_.NodeTable[index].Type == 'C';
   s_.CurrentNode = index;
   s_.CurrentChannel = kChUnit;
 }
 
-StatementResult StatementFixture::Block() {
+StatementResult StatementFixture::Block(bool reread) {
   try {
     while (s_.LineNo < s_.SectionEnd) {
       PRINS(s_);
+      if (!reread) continue;
       NextItem(s_);
       s_.Col = s_.ItemStart;
     }
@@ -156,6 +157,7 @@ void DeclareExampleModel(StatementFixture& f) {
   f.AddNode("GATE", 'G', {"QUIT"});
   f.AddNode("QUIT", 'E');
   f.AddNode("LONE", 'R');
+  f.AddNode("FLOW", 'C');
 }
 
 StatementResult TranslateExample(const std::string& code, int node) {

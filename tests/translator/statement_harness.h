@@ -23,7 +23,8 @@ struct StatementResult {
 
 // The model is `code` (one or more lines), then a line DECL, which ends the section, and END.
 // The scanner stands at line 1, column 1, with copy-through on from there into channel 6, as in
-// INIT; InNode switches to the code of a node, written to channel 4.
+// INIT; InNode switches to the code of a node, written to channel 4. A fixture translates once:
+// Block or Once closes the channel's file to read it.
 class StatementFixture {
  public:
   explicit StatementFixture(const std::string& code);
@@ -43,11 +44,13 @@ class StatementFixture {
   // Appends a node as node discovery and organisation leave it; returns its index.
   int AddNode(const std::string& name, char type, const std::vector<std::string>& successors = {},
               const std::vector<std::string>& labels = {});
-  // The statements are the code of node `index` (on channel 4, outside INIT).
-  void InNode(int index, bool cNode = false);
+  // The statements are the code of node `index` (on channel 4, outside INIT; a C node allows
+  // derivative statements).
+  void InNode(int index);
 
-  // PRINS while LineNo is below SectionEnd, each call followed by NextItem and Col <- ItemStart.
-  StatementResult Block();
+  // PRINS while LineNo is below SectionEnd; with `reread`, as in INIT, each call is followed by
+  // NextItem and Col <- ItemStart, so that blank lines and comments are passed before the test.
+  StatementResult Block(bool reread = true);
   // PRINS once; the state is left as PRINS left it, and the text is what has been written so far.
   StatementResult Once();
 
@@ -65,7 +68,7 @@ class StatementFixture {
 //   procedures P(a, b) and Q, function F(x), procedure variable PV of one parameter, pointer PR;
 //   the predefined IT, NT, STAY, USE (PRE) and TIME;
 //   nodes 1 ARRIVE (I) -> SERVER, 2 SERVER (R) -> QUIT with labels 10 and 20,
-//   3 GATE (G) -> QUIT, 4 QUIT (E), 5 LONE (R) without successors.
+//   3 GATE (G) -> QUIT, 4 QUIT (E), 5 LONE (R) without successors, 6 FLOW (C).
 void DeclareExampleModel(StatementFixture& f);
 
 // `code` translated as a block of the example model: in INIT when `node` is 0, else as the code

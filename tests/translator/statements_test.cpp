@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "translator/statement_harness.h"
@@ -60,6 +61,7 @@ const std::vector<TranslationRow> kTranslations = {
     {"RESET with a record size", "RESET(FV,128);", 0, "\nRESET(FV,128); \n"},
     {"standard procedure without arguments", "BEGIN CLRSCR END;", 0, "\nBEGIN CLRSCR END; \n"},
     {"EXPER and ENDEXP are not copied", "X:=0; EXPER\nX:=5;\nENDEXP;", 0, "X:=0; \n \n\nX:=5; \n\n; \n"},
+    {"text before ENDEXP is kept", "EXPER\nX:=5; ENDEXP;", 0, "\n \nX:=5; \n; \n"},
     {"REPORT block", "REPORT;\nX:=1;\nENDREPORT;", 0,
      "\n \ndlgio._WinMensaje('Report'); _bf:=true;\nassign(outf,_outf); rewrite(outf);\n; \n\nX:=1; \n"
      "\ndlgio._WinMensaje('End Report');\ncloseFile(outf); VerArchivoReporte(_outf);\n; \n"},
@@ -124,6 +126,7 @@ const std::vector<ErrorRow> kErrors = {
     {"RAND count not after a comma", "RAND(RV;", 0, ", expected", 1, 8},
     {"RAND not closed", "RAND(RV,2;", 0, ") expected", 1, 10},
     {"derivative outside a C node", "X' := 1;", 2, "derivatives only in C node", 1, 2},
+    {"derivative in a C node, not translated yet", "X' := 1;", 6, "derivative equation not yet supported", 1, 2},
     {"instruction not yet translated", "SENDTO(X);", 2, "instruction SENDTO not yet supported", 1, 7},
 };
 
@@ -223,6 +226,34 @@ TEST(StatementProcessor, ExperCollectsItsFactorsInOrder) {
   std::vector<std::string> factors;
   for (const ExperimentFactor& e : s.ExperimentFactors) factors.push_back(e.Name + " " + e.Kind);
   EXPECT_EQ(factors, (std::vector<std::string>{"X V", "V[3] V", "SERVER N"}));
+}
+
+// Each standard procedure takes the arguments of its table row; one more is an error, except the
+// record size of RESET and REWRITE. LENGTH and FILESIZE are read as functions before they are
+// looked for as procedures.
+TEST(StatementProcessor, StandardProceduresTakeTheirArgumentCounts) {
+  const std::vector<std::pair<std::string, int>> table = {
+      {"APPEND", 1}, {"ASSIGN", 2}, {"CLOSE", 1}, {"DELAY", 1}, {"FILEPOS", 1}, {"OPEN", 1}, {"RESET", 1},
+      {"REWRITE", 1}, {"SEEK", 2}, {"GOTOXY", 2}, {"GETTIME", 4}, {"GETDATE", 4}, {"SOUND", 1}, {"NEW", 1},
+      {"DISPOSE", 1}, {"BLOCKWRITE", 3}, {"BLOCKREAD", 3}, {"RELEASE", 1}, {"CLRSCR", 0}, {"STR", 2},
+      {"VAL", 3}, {"TRUNCATE", 1}, {"CLOSEGRAPH", 0}, {"OUTTEXTXY", 3}, {"UPCASE", 1}};
+  const auto call = [](const std::string& name, int args) {
+    std::string text = name;
+    for (int i = 0; i < args; ++i) text += (i == 0 ? "(X" : ",X");
+    return text + (args > 0 ? ");" : ";");
+  };
+  for (const auto& [name, args] : table) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TranslateExample(call(name, args)).error, "");
+    const bool recordSize = name == "RESET" || name == "REWRITE";
+    const std::string extra = TranslateExample(call(name, args + 1)).error;
+    if (recordSize)
+      EXPECT_EQ(extra, "");
+    else if (args == 0)
+      EXPECT_EQ(extra, "; expected");
+    else
+      EXPECT_EQ(extra, ") missing or number of parameters incorrect");
+  }
 }
 
 // A model that nests statements deeper than anyone writes is refused, not left to run out of stack.

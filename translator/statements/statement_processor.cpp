@@ -15,10 +15,7 @@ namespace talc {
 
 namespace {
 
-// What the start-of-statement step found out about a statement that begins with a declared name.
-struct StatementStart {
-  SymbolEntry* symbol = nullptr;  // the name's entry, as ClassifyItem found it
-};
+constexpr std::size_t kAssignedNameCapacity = 80;
 
 bool IsArrayVariable(const SymbolEntry& e) { return e.TYPTYP == "ARRAY" || e.TYP == "ARRAY"; }
 bool IsStringVariable(const SymbolEntry& e) { return e.TYPTYP == "STRING" || e.TYP == "STRING"; }
@@ -31,7 +28,7 @@ void ExperArrayElement(TranslatorState& s) {
   if (s.CurCh != '[') FatalError(s, "[ expected");
   ++s.Col;
   NextItem(s);
-  s.AssignedName = (name + "[" + s.ItemText + "]").substr(0, 80);
+  s.AssignedName = (name + "[" + s.ItemText + "]").substr(0, kAssignedNameCapacity);
   if (s.CurCh != ']') FatalError(s, "] expected");
   ++s.Col;
 }
@@ -46,7 +43,7 @@ void LeftSubscripts(TranslatorState& s) {
 // The variable on the left of an assignment (class 2): its subscripts, and the opening of an
 // assignment to a variable with statistics.
 void CompleteLeftVariable(TranslatorState& s, SymbolEntry& e) {
-  s.AssignedName = s.ItemText.substr(0, 80);
+  s.AssignedName = s.ItemText.substr(0, kAssignedNameCapacity);
   if (IsArrayVariable(e) && !e.IsStatistic) {
     if (s.InExper)
       ExperArrayElement(s);
@@ -67,24 +64,25 @@ void ClassifyStatementCharacter(TranslatorState& s) {
 }
 
 // The start-of-statement step: classifies the first item and completes the variable on the left
-// of an assignment. Nothing is classified on the SectionEnd line.
-StatementStart StartStatement(TranslatorState& s) {
-  StatementStart start;
-  if (s.LineNo >= s.SectionEnd) return start;
+// of an assignment; returns the entry of a statement that begins with a declared name. Nothing is
+// classified on the SectionEnd line.
+SymbolEntry* StartStatement(TranslatorState& s) {
+  if (s.LineNo >= s.SectionEnd) return nullptr;
+  SymbolEntry* symbol = nullptr;
   s.AtStatementStart = true;
-  s.AssignedName = s.ItemText.substr(0, 80);
+  s.AssignedName = s.ItemText.substr(0, kAssignedNameCapacity);
   ClassifyItem(s);
   if (s.ItemClass == kClassSymbol && s.FoundEntry != nullptr) {
     // The subscripts classify items of their own; the statement is dispatched on its first.
     const std::string classText = s.ClassText;
-    start.symbol = s.FoundEntry;
-    CompleteLeftVariable(s, *start.symbol);
+    symbol = s.FoundEntry;
+    CompleteLeftVariable(s, *symbol);
     s.ItemClass = kClassSymbol;
     s.ClassText = classText;
   }
   if (s.ItemClass == kClassDelimiter) ClassifyStatementCharacter(s);
   s.AtStatementStart = false;
-  return start;
+  return symbol;
 }
 
 // Statements whose rules belong to the instruction and input/output translators, which are not
@@ -156,10 +154,10 @@ void ReadWriteStatement(TranslatorState& s) {
 // The dispatch on the class of the statement's first item. Numbers, logical constants, IT or NT
 // written alone and built-in function names translate nothing here; a GFUNCTION call (class 5)
 // has been translated by ClassifyItem.
-void DispatchStatement(TranslatorState& s, const StatementStart& start) {
+void DispatchStatement(TranslatorState& s, SymbolEntry* symbol) {
   switch (s.ItemClass) {
     case kClassDelimiter: DelimiterStatement(s); break;
-    case kClassSymbol: SymbolStatement(s, start.symbol); break;
+    case kClassSymbol: SymbolStatement(s, symbol); break;
     case kClassOperatorWord: OperatorWordStatement(s); break;
     case kClassNode: NodeNameStatement(s); break;
     case kClassTable: NotYetSupported(s, "table parameter statement"); break;
@@ -208,8 +206,8 @@ void TranslateStatement(TranslatorState& s) {
   } else if (!s.ItemNonEmpty && s.CurCh == ';') {
     ++s.Col;
   } else {
-    const StatementStart start = StartStatement(s);
-    if (s.LineNo < s.SectionEnd) DispatchStatement(s, start);
+    SymbolEntry* const symbol = StartStatement(s);
+    if (s.LineNo < s.SectionEnd) DispatchStatement(s, symbol);
   }
 }
 
@@ -224,10 +222,10 @@ bool IsNodeLabel(const TranslatorState& s, std::string_view name) {
 
 void PRINS(TranslatorState& s) {
   Trace(s, "ENTRADA A PRINS LIN " + std::to_string(s.LineNo) + " FIN " + std::to_string(s.SectionEnd));
-  if (s.Depth >= kMaxStatementNesting) FatalError(s, "statements nested too deeply");
-  ++s.Depth;
+  if (s.StatementDepth >= kMaxStatementNesting) FatalError(s, "statements nested too deeply");
+  ++s.StatementDepth;
   TranslateStatement(s);
-  --s.Depth;
+  --s.StatementDepth;
   CheckBlockEnd(s);
   s.AtStatementStart = false;
   Trace(s, "SALE DE PRINS");

@@ -9,10 +9,10 @@ namespace talc {
 
 struct StatementState {
   // Nesting of the block being translated; each must be 0 when the block ends.
-  int OpenBegins = 0;   // BEGINs whose END has not been read
-  int OpenCases = 0;    // CASEs whose END has not been read
-  int OpenRepeats = 0;  // REPEATs whose UNTIL has not been read
-  int Depth = 0;        // PRINS calls under way: statements nested in the one being translated
+  int OpenBegins = 0;      // BEGINs whose END has not been read
+  int OpenCases = 0;       // CASEs whose END has not been read
+  int OpenRepeats = 0;     // REPEATs whose UNTIL has not been read
+  int StatementDepth = 0;  // PRINS calls under way: statements nested in the one being translated
 
   // The context of the statement.
   bool InNodeCode = false;       // node code is translated: labels are recognised

@@ -40,6 +40,8 @@ TEST(DeclarationPass, UnitHeadAndUsesLayout) {
        std::string(kRow1) + ";\n" + kHeadRest + "\nVAR X: INTEGER; \n"},
       {"USES with two units", net + "DECL\nUSES CRT, MYUNIT;\nVAR X: INTEGER;\nEND.\n",
        std::string(kRow1) + ",\nCRT,\nMYUNIT;\n" + kHeadRest + " \nVAR X: INTEGER; \n"},
+      {"DECL, USES and the first class on one line", net + "DECL USES CRT; VAR X: INTEGER;\nEND.\n",
+       std::string(kRow1) + ",\nCRT;\n" + kHeadRest + " \nVAR X: INTEGER; \n"},
       {"DECL and the first class on one line", net + "DECL VAR X: INTEGER;\nEND.\n",
        std::string(kRow1) + ";\n" + kHeadRest + "\n     VAR X: INTEGER; \n"},
       // DECL ending in column 80: its blanks stop before the line's end marker.

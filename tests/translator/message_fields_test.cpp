@@ -105,6 +105,20 @@ TEST(MessageFields, NodeRecordsAndListMarks) {
   EXPECT_TRUE(run.state->MessageTypes.empty());
 }
 
+// A node named with ";" alone gets the empty record of its messages, closed at once.
+TEST(MessageFields, ANodeWithoutFields) {
+  const DeclRun run("NODES ARRIVE;\n");
+  ASSERT_EQ(run.Error(), "");
+  EXPECT_TRUE(run.state->NodeTable[1].HasMessageType);
+  EXPECT_EQ(run.DeclText(),
+            "\n"
+            "type _pfr1=^_f1;_f1=record gt,use,et,xt:real;\n"
+            " end; var _p1,_po1:_pfr1;\n"
+            "\n"
+            "\n");
+  EXPECT_EQ(Lines(run.Modpro(), 4)[3].rfind("end;", 0), 0u);
+}
+
 // An error in a later class stops the run before the network is organised, so the marks stay.
 TEST(MessageFields, ListMarksOfAGateAndAnINode) {
   const DeclRun run("NODES GATE(IL; EL); SRC(AGE: REAL);\nGFUNCTIONS\n",
@@ -145,6 +159,8 @@ TEST(MessageFields, Errors) {
       {"field twice in one record", "MESSAGES M(AGE: INTEGER; AGE: REAL);\n", "duplicated name AGE", 9, 29},
       {"field named like a variable", "VAR AGE: REAL;\nMESSAGES M(AGE: INTEGER);\n", "duplicated name AGE", 10, 15},
       {"continuous field", "MESSAGES M(X: CONT);\n", "incorrect field list", 9, 19},
+      {"inline record field", "MESSAGES M(X: RECORD A: REAL END);\n", "incorrect field list", 9, 21},
+      {"file field", "TYPE F = FILE OF INTEGER;\nMESSAGES M(X: F);\n", "incorrect field list", 10, 16},
       {"simple type followed by another character", "MESSAGES M(A: INTEGER, B: REAL);\n",
        "incorrect  character", 9, 22},
   };

@@ -102,6 +102,8 @@ TEST(StatisticsDeclarations, Errors) {
       {"an array of character subscripts", "VAR A: ARRAY['A'..'C'] OF REAL;\nSTATISTICS A;\n",
        "estatistics not allowed in this type", 10, 13},
       {"a predefined array", "STATISTICS RN;\n", "estatistics not allowed in this type", 9, 14},
+      {"more values than an array of reals holds",
+       "VAR A, B: ARRAY[1..6000] OF REAL;\nSTATISTICS A, B;\n", "estatistics not allowed in this type", 10, 16},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

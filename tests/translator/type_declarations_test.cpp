@@ -70,8 +70,12 @@ TEST(TypeDeclarations, TheTypeListReceivesEveryKind) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->TIPO, r.kind);
     EXPECT_EQ(t->BoundCount, r.boundCount);
-    if (r.boundCount > 0) EXPECT_EQ(BoundsText(t->FirstBound), r.bounds);
-    if (*r.elemType != '\0') EXPECT_EQ(t->ElemType, r.elemType);
+    if (r.boundCount > 0) {
+      EXPECT_EQ(BoundsText(t->FirstBound), r.bounds);
+    }
+    if (*r.elemType != '\0') {
+      EXPECT_EQ(t->ElemType, r.elemType);
+    }
     EXPECT_EQ(t->PointsTo, r.pointsTo);
     EXPECT_EQ(t->Params, r.params);
   }
@@ -232,6 +236,8 @@ TEST(TypeDeclarations, Errors) {
       {"declaration ended by another character", "VAR X: INTEGER , Y: REAL;\n",
        "; or = expected after declaration", 9, 16},
       {"RET without colon", "VAR D: RET;\n", ": expected", 9, 11},
+      {"CONT field of a record", "TYPE R = RECORD X: CONT END;\n", "invalid type", 9, 24},
+      {"FREQ as a declared type", "TYPE F = FREQ;\n", "invalid type", 9, 14},
       {"CONT after another list", "VAR X: CONT; N: INTEGER; Y: CONT;\n", "continuous variables already declared", 9, 33},
             // Raised when the list is typed, after the item that follows it has been read.
       {"CONT array of two subscripts", "VAR V: ARRAY[1..2, 1..3] OF CONT;\n", "more than one subscript", 10, 5},

@@ -3,6 +3,7 @@
 // every name of a list, has the type read by BUTYPE and then gives the names their type through
 // PendingNames. The text is Pascal and is copied through; GPOINTER variables become two _pl
 // variables each, and CONT, FREQ and RET become REAL.
+#include <algorithm>
 #include <string>
 
 #include "declarations/declarations.h"
@@ -13,6 +14,9 @@
 namespace talc {
 
 namespace {
+
+// The value lists of an array constant nest one level per subscript, and never deeper than this.
+constexpr int kMaxConstRowNesting = 64;
 
 // Nesting of the variable lists (an inline record inside a list), kept bounded.
 class ListNestingGuard {
@@ -399,7 +403,8 @@ void PRCONST(TranslatorState& s) {
 // parenthesised list (the rows of an array of several subscripts), at most one level per subscript.
 void PRCA(TranslatorState& s, const std::string& elemType) {
   ++s.ConstListDepth;
-  if (s.ConstListDepth > (s.CurDimensions > 1 ? s.CurDimensions : 1)) FatalError(s, "constant expected");
+  const int rows = std::min(std::max(s.CurDimensions, 1), kMaxConstRowNesting);
+  if (s.ConstListDepth > rows) FatalError(s, "constant expected");
   do {
     StepOver(s);
     NextItem(s);

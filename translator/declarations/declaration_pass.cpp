@@ -202,6 +202,8 @@ void DeclarationPass(TranslatorState& s) {
   s.UnitHeadOpen = true;
   s.PassThroughEnabled = true;
   if (hasDecl) BlankDeclWord(s);
+  // Nothing of the DECL line has been copied yet.
+  s.CopyStart = 1;
   // Without a DECL line the scanner stands on the tail sentinel: there is no first word to read.
   s.FirstWord.clear();
   if (hasDecl) {
@@ -255,6 +257,8 @@ void ReadUses(TranslatorState& s) {
   NextItem(s);
   s.FirstWord = s.ItemText;
   WriteUsesList(s, kChPru);
+  // Copying starts at the word after the clause: the clause itself is never copied.
+  s.CopyStart = s.ItemStart;
   s.CopyThrough = true;
 }
 

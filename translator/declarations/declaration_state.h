@@ -80,6 +80,7 @@ struct DeclarationState {
   std::vector<FreqTableEntry> FreqTables;  // TABLES entries in declaration order
   int FreqTableCount = 0;                  // number of TABLES entries
   int StatVarCount = 0;                    // variables marked by STATISTICS
+  bool AllNodesMarked = false;             // ALLNODES has marked every node already
   int StatValueCount = 0;                  // the sum of their element counts
 };
 

@@ -64,7 +64,8 @@ void RecordFieldEnd(TranslatorState& s);
 // Raises or lowers the nesting count of the readers (a record's field list inside a variable
 // list); "invalid type" when it passes its bound.
 void RegisterNestingOfList(TranslatorState& s, int delta);
-// The most values a continuous array or a delayed variable may have.
+// The most values an array of reals of the generated program holds: the bound of a continuous
+// array, of the delayed values of a RET variable and of all statistics values together.
 int MaxContinuousValues();
 
 // constants_variables.cpp: variable lists and constants.

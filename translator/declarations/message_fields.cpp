@@ -148,6 +148,16 @@ void ReadFieldNames(TranslatorState& s) {
   }
 }
 
+// The types an attribute may have. Its value is copied between the message and the globals by
+// assignment, so no file; a continuous or frequency attribute has no meaning for a message (and
+// its REAL would follow the type word); an inline record or procedure type would be written
+// into the globals' declaration only in part.
+bool IsMessageFieldType(const std::string& typeWord) {
+  for (const char* refused : {"CONT", "FREQ", "RET", "RECORD", "PROCEDURE", "FILE", "TEXT"})
+    if (typeWord == refused) return false;
+  return true;
+}
+
 std::string FilledTransfer(const TranslatorState& s, int row, const std::string& field, const std::string& global,
                            const std::string& low, const std::string& high) {
   std::string text = SubstituteTemplate(CodeTemplate(row), '$', low);
@@ -189,9 +199,7 @@ void ReadFieldList(TranslatorState& s) {
   s.AuxWritten = false;
   ReadFieldNames(s);
   const std::string typeWord = s.ItemText;
-  // A continuous or frequency attribute has no meaning for a message, and its REAL would be
-  // written after the type word.
-  if (typeWord == "CONT" || typeWord == "FREQ" || typeWord == "RET") FatalError(s, "incorrect field list");
+  if (!IsMessageFieldType(typeWord)) FatalError(s, "incorrect field list");
   SetOutText(s, typeWord);
   Emit(s, kChPru);
   if (s.NewField) Emit(s, kChModaux);
@@ -207,6 +215,7 @@ void ReadFieldList(TranslatorState& s) {
   s.CurElemType = " ";
   s.AuxEcho = s.NewField;
   BUTYPE(s);
+  if (s.CurKind == "FILE" || s.CurKind == "TEXT") FatalError(s, "incorrect field list");
   const int end = s.CurCh == ';' ? s.Col + 1 : s.Col;
   CopySource(s, end, kChPru);
   if (s.NewField) {

@@ -62,13 +62,19 @@ void MarkStatisticsVariable(TranslatorState& s, const std::string& word) {
   const int values = ObservedValues(e, s.ItemText != word);
   if (values == 0) FatalError(s, "estatistics not allowed in this type");
   if (e.IsStatistic) return;
+  // All observed values lie in one array of reals of the generated program, which holds no more.
+  if (static_cast<long long>(s.StatValueCount) + values > MaxContinuousValues())
+    FatalError(s, "estatistics not allowed in this type");
   e.IsStatistic = true;
   e.ElementCount = values;
   ++s.StatVarCount;
   s.StatValueCount += values;
 }
 
+// Every node, once however often ALLNODES is written.
 void MarkAllNodes(TranslatorState& s) {
+  if (s.AllNodesMarked) return;
+  s.AllNodesMarked = true;
   for (int k = 1; k <= s.NodeCount; ++k) s.NodeTable[static_cast<std::size_t>(k)].HasStatistics = true;
 }
 

@@ -142,6 +142,10 @@ void NamedType(TranslatorState& s) {
   TypeEntry* entry = FindTypeNamed(s, typeName);
   ContinuousRule(s, typeName);
   if (typeName == "CONT" || typeName == "FREQ") {
+    // Continuous values and frequencies are variables of the model: a record field of such a
+    // type would be registered as a continuous variable of the field's name, and a TYPE line,
+    // which is echoed whole, would reach PRU.PAS twice, once with REAL and once as written.
+    if (s.InRecord || s.TypeMode) FatalError(s, "invalid type");
     WriteSimulatedTypeAsReal(s);
   } else if (!s.MessageFieldMode && !s.ParamMode && !s.InRecord) {
     if (s.TypeMode && !s.InVarList) s.CurElemType = typeName;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compiles kernel/node_shape.pas and kernel/pru_shape.pas (runtime calls as generated code
 # writes them, in the scopes of a node unit and of pru), compiles kernel/kern_test.pas with
-# the runtime units and its own pru and runs it; then checks that a routine the runtime
+# the runtime units and its own pru and runs it, checking the printed statistics, a
+# GRAPH and model data read from standard input; then checks that a routine the runtime
 # lacks stops the program with exit code 2 and a message on standard error.
 # usage: kernel_test.sh RUNTIME-FOLDER WORK-FOLDER
 set -u
@@ -27,6 +28,19 @@ if ! grep -q "TABLE TW of WAIT, 6 values" "$2/stdout" ||
   exit 1
 fi
 echo "ok   the statistics report shows the frequency table"
+if [ "$(grep -A3 "^GRAPH 2: queue" "$2/stdout" | tr -s ' ')" != "$(printf 'GRAPH 2: queue\n TIME QLEN\n 1.0000 1.500\n 2.0000 2.250')" ]; then
+  echo "FAIL GRAPH: not a heading and one line per point in time"
+  exit 1
+fi
+echo "ok   GRAPH prints a heading and one line per point in time"
+
+io=$(printf '2.5\n1\n2\n3\nhello\n' | "$2/kern_test" io)
+if [ "$(tail -3 <<<"$io")" != "$(printf '   2.500 = X\n  1   2   3 = V\n hello= S')" ]; then
+  echo "FAIL model data read from standard input and written back:"
+  echo "$io"
+  exit 1
+fi
+echo "ok   model data read from standard input and written back in their formats"
 
 out=$("$2/kern_test" unimpl 2>"$2/stderr")
 rc=$?

@@ -6,8 +6,13 @@
 
 namespace talc::testing {
 
+// INIT starts the first node and sets TSIM, on the INIT line itself so that the line numbers of
+// the DECL section stay as they are: every complete run needs both.
 DeclRun::DeclRun(const std::string& decl, const std::string& network) {
-  Run("MODEL M;\nNETWORK\n" + network + "INIT\nDECL\n" + decl + "END.\n");
+  const std::size_t from = network.find_first_not_of(' ');
+  const std::size_t to = network.find_first_of(" ([:", from);
+  const std::string first = from == std::string::npos ? "X" : network.substr(from, to - from);
+  Run("MODEL M;\nNETWORK\n" + network + "INIT TSIM := 1; ACT(" + first + ", 0);\nDECL\n" + decl + "END.\n");
 }
 
 DeclRun DeclRun::Whole(const std::string& model) {

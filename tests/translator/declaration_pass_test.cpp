@@ -34,7 +34,7 @@ struct HeadCase {
 };
 
 TEST(DeclarationPass, UnitHeadAndUsesLayout) {
-  const std::string net = std::string("MODEL M;\nNETWORK\n") + testing::kFourNodes + "INIT\n";
+  const std::string net = std::string("MODEL M;\nNETWORK\n") + testing::kFourNodes + "INIT TSIM := 1; ACT(ARRIVE, 0);\n";
   const HeadCase cases[] = {
       {"section starting with VAR", net + "DECL\nVAR X: INTEGER;\nEND.\n",
        std::string(kRow1) + ";\n" + kHeadRest + "\nVAR X: INTEGER; \n"},
@@ -58,7 +58,7 @@ TEST(DeclarationPass, UnitHeadAndUsesLayout) {
 }
 
 TEST(DeclarationPass, WithoutDeclTheNamesAndTheNetworkAreStillDeclared) {
-  const DeclRun run = DeclRun::Whole(std::string("MODEL M;\nNETWORK\n") + testing::kFourNodes + "INIT\nEND.\n");
+  const DeclRun run = DeclRun::Whole(std::string("MODEL M;\nNETWORK\n") + testing::kFourNodes + "INIT TSIM := 1; ACT(ARRIVE, 0);\nEND.\n");
   EXPECT_EQ(run.exitCode, kExitComplete);
   ASSERT_EQ(run.platform->notices.size(), 1u);
   EXPECT_EQ(run.platform->notices[0].report.message, "no se halla bloque DECL");

@@ -22,7 +22,7 @@ TEST(Translate, ACompleteRunLeavesPruAndTheMarkerOnly) {
   const auto result = TranslateText(folder, kMinimalModel);
   EXPECT_EQ(result.exitCode, kExitComplete);
   EXPECT_TRUE(result.notices.empty());
-  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
+  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.DPR", "model.tpn", "unid1.pas"}));
   EXPECT_EQ(folder.Read("Testigo.MRK"), "Fin precompilacion\n");
 }
 
@@ -67,7 +67,7 @@ TEST(Translate, LeftoverWorkFilesAreErasedAndMissingOnesDoNotStopTheCleanUp) {
   folder.Write("MODLOG", "stale");
   const auto result = TranslateText(folder, kMinimalModel);
   EXPECT_EQ(result.exitCode, kExitComplete);
-  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.tpn"}));
+  EXPECT_EQ(result.files, (Files{"PRU.PAS", "Testigo.MRK", "model.DPR", "model.tpn", "unid1.pas"}));
 }
 
 TEST(Translate, MissingModelIsAnIoFailureThatLeavesNothing) {

@@ -1,7 +1,10 @@
 // Golden files: every folder under tests/golden holds a model.tpn and the PRU.PAS and MODPRO that
-// its translation must leave (MODPRO, a work file, is kept for the comparison). A difference is
-// reported as file:line with both lines. TALPEN_UPDATE_GOLDEN=1 rewrites the expected files from
-// the translation instead; read every rewritten file before keeping it.
+// its translation must leave (MODPRO, a work file, is kept for the comparison), and after a
+// complete run also every node unit unid<N>.pas and the main program model.DPR. A case whose model
+// stops with a model error holds a file "error" with the report's text; its PRU.PAS and MODPRO are
+// what the run left. A difference is reported as file:line with both lines. TALPEN_UPDATE_GOLDEN=1
+// rewrites the expected files from the translation instead; read every rewritten file before
+// keeping it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +56,16 @@ std::string FirstDifference(const fs::path& file, const std::string& expected, c
   return file.string() + ":" + std::to_string(i + 1) + "\n  want: " + at(want, i) + "\n  got:  " + at(got, i);
 }
 
+// PRU.PAS and MODPRO; after a complete run also the node units and the main program.
+std::vector<std::string> ComparedFiles(const ScratchFolder& folder, bool stops) {
+  std::vector<std::string> names(std::begin(kComparedFiles), std::end(kComparedFiles));
+  if (stops) return names;
+  for (const std::string& name : folder.Files())
+    if ((name.rfind("unid", 0) == 0 && name.size() > 8 && name.substr(name.size() - 4) == ".pas") || name == "model.DPR")
+      names.push_back(name);
+  return names;
+}
+
 std::vector<fs::path> GoldenCases() {
   std::vector<fs::path> cases;
   if (!fs::exists(GoldenRoot())) return cases;
@@ -77,14 +90,29 @@ TEST(Golden, EveryCaseTranslatesToItsExpectedFiles) {
     state.ModelPath = "model.tpn";
     state.KeepWorkFiles = true;
     const int code = Translate(state);
-    for (const auto& n : platform.notices) ADD_FAILURE() << "notice: " << n.report.text;
-    EXPECT_EQ(code, kExitComplete);
-    for (const char* name : kComparedFiles) {
+    const bool stops = fs::exists(dir / "error");
+    if (stops) {
+      EXPECT_EQ(code, kExitModelError);
+      ASSERT_FALSE(platform.notices.empty());
+      EXPECT_EQ(platform.notices.back().report.text + "\n", ReadFile(dir / "error"));
+    } else {
+      for (const auto& n : platform.notices) ADD_FAILURE() << "notice: " << n.report.text;
+      EXPECT_EQ(code, kExitComplete);
+    }
+    const std::vector<std::string> compared = ComparedFiles(folder, stops);
+    if (!updating)
+      for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "model.tpn" && name != "error" && std::find(compared.begin(), compared.end(), name) == compared.end())
+          ADD_FAILURE() << dir / name << " expected but not written";
+      }
+    for (const std::string& name : compared) {
       const std::string actual = folder.Read(name);
       if (updating) {
         std::ofstream(dir / name, std::ios::binary) << actual;
         continue;
       }
+      ASSERT_TRUE(fs::exists(dir / name)) << dir / name << " expected but missing";
       const std::string difference = FirstDifference(dir / name, ReadFile(dir / name), actual);
       EXPECT_EQ(difference, "");
     }

@@ -12,9 +12,10 @@
 
 namespace talc::testing {
 
-// The smallest model that every pass translates: the tests of the whole run use it.
+// The smallest model that every pass translates: the tests of the whole run use it. INIT must
+// start an activity and the run needs a terminating condition.
 inline constexpr const char* kMinimalModel =
-    "MODEL M;\nNETWORK\n  ARRIVE (I) LEAVE ::\n  LEAVE (E) ::\nINIT\nDECL\nEND.\n";
+    "MODEL M;\nNETWORK\n  ARRIVE (I) LEAVE ::\n  LEAVE (E) ::\nINIT\n  TSIM := 10; ACT(ARRIVE, 0);\nDECL\nEND.\n";
 
 class RecordingPlatform final : public Platform {
  public:

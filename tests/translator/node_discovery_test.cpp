@@ -253,18 +253,18 @@ TEST(IsReservedWord, ReservedWordsAndTypeNames) {
 
 TEST(Translate, NetworkInitAndDecl) {
   ScratchFolder folder;
-  const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) B ::\n  B (E) ::\nINIT\nDECL\nEND.\n");
+  const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) B ::\n  B (E) ::\nINIT\n  TSIM := 1; ACT(A, 0);\nDECL\nEND.\n");
   EXPECT_EQ(run.exitCode, kExitComplete);
   EXPECT_TRUE(run.notices.empty());
 }
 
 TEST(Translate, AModelWithoutDeclTranslatesAfterTheWarning) {
   ScratchFolder folder;
-  const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) B ::\n  B (E) ::\nINIT\nEND.\n");
+  const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) B ::\n  B (E) ::\nINIT\n  TSIM := 1; ACT(A, 0);\nEND.\n");
   EXPECT_EQ(run.exitCode, kExitComplete);
   ASSERT_EQ(run.notices.size(), 1u);
   EXPECT_EQ(run.notices[0].kind, NoticeKind::Warning);
-  EXPECT_EQ(run.notices[0].report.text, "$: no se halla bloque DECL Lin: 7 Col: 5");
+  EXPECT_EQ(run.notices[0].report.text, "$: no se halla bloque DECL Lin: 8 Col: 5");
 }
 
 TEST(Translate, NetworkErrorsOfAWholeRun) {

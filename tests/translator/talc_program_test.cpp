@@ -39,7 +39,7 @@ TEST(TalcProgram, CompleteRun) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, kBanner);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PRU.PAS", "Testigo.MRK", "m.tpn"}));
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PRU.PAS", "Testigo.MRK", "m.DPR", "m.tpn", "unid1.pas"}));
 }
 
 TEST(TalcProgram, ModelErrorIsReportedInTwoLines) {
@@ -61,7 +61,10 @@ TEST(TalcProgram, ModelInAnotherFolderWritesIntoTheCurrentOne) {
   const auto r = RunProcess({kTalc, "my models; 'x'/m.tpn"}, folder.path());
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_TRUE(folder.Has("PRU.PAS"));
-  EXPECT_TRUE(folder.Has("Testigo.MRK"));
+  EXPECT_TRUE(folder.Has("unid1.pas"));
+  // The main program and the marker go next to the model.
+  EXPECT_TRUE(folder.Has("my models; 'x'/m.DPR"));
+  EXPECT_TRUE(folder.Has("my models; 'x'/Testigo.MRK"));
 }
 
 TEST(TalcProgram, MissingModelIsAnIoFailure) {

@@ -20,6 +20,8 @@
 #include "expressions/expression_state.h"
 #include "network/node_table.h"
 #include "network/organisation_state.h"
+#include "nodes/generation_state.h"
+#include "statements/instruction_state.h"
 #include "statements/statement_state.h"
 
 namespace talc {
@@ -61,7 +63,7 @@ inline constexpr int kChannelCount = 9;
 // The parts of the state that belong to the network, the symbols and the declarations are kept
 // in their own structs beside the code that owns them; their fields are fields of the one state.
 struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState, OrganisationState,
-                         ExpressionState, StatementState {
+                         ExpressionState, StatementState, GenerationState, InstructionState {
   explicit TranslatorState(Platform& platform) : platform(platform) {
     ItemText.reserve(kPieceCapacity);
     OutText.reserve(kPieceCapacity);

@@ -7,7 +7,7 @@ program kern_test;
 
 {$mode delphi}
 
-uses basetys, pru, kernsim;
+uses basetys, pru, kernsim, dlgio, plotkit, flexvec;
 
 var
   failures: integer = 0;
@@ -303,7 +303,82 @@ begin
   check(near(Y, 0.5, 1e-12), 'Euler: one step');
 end;
 
+{ RAND: cells drawn in proportion to their frequencies, subscripts from 1. }
+procedure joint;
+const
+  sizes: array[1..2] of integer = (2, 3);
+var
+  cells: array[1..2, 1..3] of real;
+  d: _arreglo;
+  ix, r: _indice;
+  counts: array[1..2, 1..3] of integer;
+  i, j, k: integer;
+  ok: boolean;
 begin
+  for i := 1 to 2 do
+    for j := 1 to 3 do
+    begin
+      cells[i, j] := 0;
+      counts[i, j] := 0;
+    end;
+  cells[1, 2] := 1;
+  cells[2, 3] := 3;
+  r := addr(sizes);
+  _hazindice(2, ix);
+  _definir(d, addr(cells), 2, r);
+  _districonj(d);
+  for k := 1 to 40000 do
+  begin
+    _seledistriconj(d, 5, ix);
+    counts[ix^[1], ix^[2]] := counts[ix^[1], ix^[2]] + 1;
+  end;
+  ok := (counts[1, 2] + counts[2, 3] = 40000) and near(counts[2, 3] / 40000, 0.75, 0.01);
+  check(ok, 'RAND draws only cells with a frequency, in proportion');
+end;
+
+{ GRAPH: a heading at the first point, one line per point in time (checked by the
+  calling script). }
+procedure graph;
+begin
+  CreaGraficos;
+  with _Grafico[2] do
+  begin
+    _tmig := 0; _tmag := 100;
+    _x[1] := basetys.time; _fgr1[1] := 8; _fgr2[1] := 2; _nomv[1] := 'TIME';
+    _x[2] := 1.5; _fgr1[2] := 10; _fgr2[2] := 3; _nomv[2] := 'QLEN';
+    _tg := 'T'; nv := 2; col := WHITE; _titul := 'queue';
+    basetys.time := 1;
+    _graph;
+    _graph;
+    basetys.time := 2;
+    _x[2] := 2.25;
+    _graph;
+  end;
+end;
+
+{ Model data from standard input: a REAL, an INTEGER array, a string; written back. }
+procedure io;
+var
+  x: real;
+  v: array[1..3] of integer;
+  s: STR80;
+begin
+  _insr(x, input, false, -1, -1, 'X?');
+  _inai(@v, input, false, -1, 1, 3, 'V?');
+  _inss(s, input, false, 1, 'S?');
+  writeln;
+  _resr(x, _ars, false, 8, 3, ' = X');
+  _reai(@v, _ars, false, 3, 1, 3, '= V');
+  _ress(s, 6, '= S');
+end;
+
+begin
+  if (ParamCount = 1) and (ParamStr(1) = 'io') then
+  begin
+    _tostdout(_ars);
+    io;
+    halt(0);
+  end;
   if (ParamCount = 1) and (ParamStr(1) = 'unimpl') then
   begin
     putfel('A', 1, 1, 2, 3);
@@ -317,6 +392,8 @@ begin
   groups;
   tables;
   continuous;
+  joint;
+  graph;
   if failures > 0 then
     halt(1);
 end.

@@ -64,3 +64,116 @@ const _numel:array[1..6] of integer=(0,0,0,0,4,7);
 const _mulno:array[1..6] of integer=(1,1,3,1,3,1);
 const _meld:array[1..1,1..1] of integer=((0));
 const _n_fv:array[1..1] of _st80=('_VFA');
+const _n_ft:array[1..1] of _st80=('_TFA');
+var _k1,_k2,_k3,_k4,_k5,_k6,_k7,_k8,_k9,_k10,_k11,_k12,_k13,_k14,_k15,_k16
+,_k17,_k18,_k19,_k20:integer;
+const _itmx=1;_n_tab=1;
+var _fr:array[1..20,1..50] of integer;
+_df:array[1..20,1..3] of real;
+var _NUME4:integer;
+const _ore:array[1..1] of integer=(1);
+
+implementation
+uses kernsim;
+function _fec(time:real;_m:integer):real; 
+begin 
+
+end;
+ 
+procedure _upvr(_ni:word;_s:pointer);var _j:integer;begin case _ni of
+  7:begin _p7:=_s; _p7^.gt:=gt; _p7^.use:=use;
+_p7^.et:=et; _p7^.xt:=xt; _p7^.LOAD:=LOAD;
+end;  4:begin _p4:=_s; _p4^.gt:=gt; _p4^.use:=use;
+_p4^.et:=et; _p4^.xt:=xt;end;end end;
+procedure _uprv(_ni:word;_s:pointer);var _j:integer;begin case _ni of
+  7:begin _p7:=_s; gt:=_p7^.gt; use:=_p7^.use;et:=_p7^.et; xt:=_p7^.xt; 
+LOAD:=_p7^.LOAD;end;  4:begin _p4:=_s; gt:=_p4^.gt; use:=_p4^.use;
+et:=_p4^.et; xt:=_p4^.xt;end;end end;
+procedure _upvro(_ni:word;_s:pointer);var _j:integer;begin case _ni of
+7:begin _p7:=_s; _p7^.gt:=o_gt; _p7^.use:=o_use;
+_p7^.et:=o_et; _p7^.xt:=o_xt; _p7^.LOAD:=O_LOAD;end;
+4:begin _p4:=_s; _p4^.gt:=o_gt; _p4^.use:=o_use;
+_p4^.et:=o_et; _p4^.xt:=o_xt;end;end end;
+procedure _uprvo(_ni:word;_s:pointer);var _j:integer;begin case _ni of
+7:begin _p7:=_s; o_gt:=_p7^.gt; o_use:=_p7^.use;
+o_et:=_p7^.et; o_xt:=_p7^.xt; O_LOAD:=_p7^.LOAD;end;
+4:begin _p4:=_s; o_gt:=_p4^.gt; o_use:=_p4^.use;
+o_et:=_p4^.et; o_xt:=_p4^.xt;end;end end;
+procedure _elim(r:word;b:pointer;_pe:_pl); begin 
+if _bt then begin writeln(_ftra,'DELETED MESS# ',_PX^.NUMBER:5,
+'  GENERATED IN ',_PX^.NOR:12,' AT ',GT:9:3); if _bftr 
+ then writeln(_ftra,'DELETED MESS# ',_PX^.NUMBER:5,
+'  GENERATED IN ',_PX^.NOR:12,' AT ',GT:9:3) end;
+case r of 
+4:begin _p4:=b; _gt:=_p4^.gt; dispose(_p4); dispose(_pe) end;
+7:begin _p7:=b; _gt:=_p7^.gt; dispose(_p7); dispose(_pe) end;
+end;
+end;
+procedure _newr(r:integer; var b:pointer); begin case r of 
+4:begin new(_p4); b:=_p4;  end;
+7:begin new(_p7); b:=_p7;  end;
+end; _upvr(r,b) end;
+
+procedure _inieli; begin  
+new(_l);new(_lm);new(_en);new(_la);new(_lp);new(_l2);new(_hc);
+new(_tl);new(_tp);new(_tw);new(_tp2);new(_tw2);new(_tpp);
+new(_mtp);new(_de);new(_dp);
+end;
+procedure _com; var ino:integer;begin time:=0;_es:=false;_ff:=nil;evp:=0;
+for ino:=1 to 3 do begin 
+m_DESK[ino]:=1;f_DESK[ino]:=m_DESK[ino]; u_DESK[ino]:=0.0;end;
+end;
+procedure _aesva; var _ki:integer;  begin 
+for _ki:=1 to 3 do begin _vas[1+_ki-1]:=U_DESK[_ki];
+end;
+end;
+procedure _prsta(I:INTEGER;V:REAL);begin _sv[I]:=_sv[I]+V*(time-_hcv[I]);
+_s2v[I]:=_s2v[I]+V*V*(time-_hcv[I]);end;
+procedure _prstp(I:INTEGER;V:REAL); begin if V > _hv[I] then _hv[I]:=V;
+if V < _lv[I] then _lv[I]:=V; _hcv[I]:=time; _svv[I]:=_svv[I]+V;_sva[I]:=V;
+_s2vv[I]:=_s2vv[I]+V*V;_nvv[I]:=_nvv[I]+1;end;
+ 
+
+procedure clrstat; var _i,_j,_ino: integer; begin _tces:=time;
+for _j:=1 to 7 do begin 
+_lm^[_j]:=0;_en^[_j]:=0;
+_la^[_j]:=0;_lp^[_j]:=0;_l2^[_j]:=0;_hc^[_j]:=_tces;_tl^[_j]:=0.0;
+_tp^[_j]:=0.0;_tpp^[_j]:=0.0;_tp2^[_j]:=0.0;_mtp^[_j]:=0.0;
+end;
+for _ino:=1 to 6 do blck[_ino]:=false; 
+for _ino:=1 to 1 do begin _tmps[_ino]:=0.0;_t2ps[_ino]:=0.0;
+_tips[_ino]:=1.7e37;_txps[_ino]:=0.0;
+end;
+for _ino:=1 to 3 do begin _sv[_ino]:=0.;_s2v[_ino]:=0;_nvv[_ino]:=0;
+_svv[_ino]:=0.0;_s2vv[_ino]:=0.0;_sva[_ino]:=0.0;
+_hv[_ino]:=-1.7e37;_lv[_ino]:=1.7e37;_hcv[_ino]:=_tces end;
+for _i:=1 to _n_tab do for _j:=1 to _itmx do _fr[_i,_j]:=0;
+_nuno:=6;
+end;
+procedure _pexp; begin dlgio._WarningDlg('No experiments defined') end;
+
+procedure _init; var _i,_j:integer; 
+begin 
+gettime(_hoi,_mii,_sei,_dei); 
+for _j:=1 to 7 do begin 
+_l^[_j]:=0;_fl[_j]:=nil;_ll[_j]:=nil end;
+CreaGraficos;
+randseed:=29999; 
+ _bt:=false; 
+eabs:=0.00001; erel:=0.0001;
+if _rep then nrep:=nrep+1;
+ 
+
+  TSIM := 10; 
+  _afel(4,1,evp,blck[4],time+ 0);
+ 
+
+      
+ _NUME4:=0; 
+end;
+
+ 
+function _cl; begin end;
+
+
+end.

@@ -52,3 +52,5 @@ const _numel:array[1..4] of integer=(0,5,1,7);
 const _mulno:array[1..4] of integer=(2,2,2,2);
 const _meld:array[1..1,1..1] of integer=((0));
 const _n_fv:array[1..1] of _st80=('_VFA');
+const _n_ft:array[1..1] of _st80=('_TFA');
+var _k1,_k2,_k3,_k4,_k5,_k6,_k7,_k8,_k9,_k10,_k11,_k12,_k13,_k14,_k15,_k16

@@ -67,6 +67,7 @@ TEST(Assembly, ProgramFileNameAndDirPrefix) {
       {"unid1.tpn", kNet, "unid1.DPR", "program unid1_MODEL;", ""},
       {"queue.tpn", "  A (I) QUEUE ::\n  QUEUE (E) ::\n", "queue.DPR", "program queue_MODEL;", ""},
       {"end.tpn", kNet, "end.DPR", "program end_MODEL;", ""},
+      {"stay.tpn", kNet, "stay.DPR", "program stay_MODEL;", ""},  // a predefined name of the model
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.path);

@@ -152,6 +152,18 @@ TEST(NodePass, OneUnitPerModule) {
   }
 }
 
+// A unit sees the procedures of the units it uses only: the unit of a queue whose continuous
+// predecessor stands in another module names that unit after "implementation".
+TEST(NodePass, ContinuousPredecessorInAnotherModule) {
+  ScratchFolder folder;
+  const auto run = TranslateText(folder, Model("  FLOW (C) Q ::\n  A (I) Q ::\nMODULE\n  Q (L) S ::\n  S (R) E ::\n  E (E) ::\n",
+                                               "  ACT(A, 0); TSIM := 5;\n"));
+  ASSERT_EQ(run.exitCode, kExitComplete);
+  EXPECT_NE(folder.Read("unid1.pas").find("implementation\nprocedure FLOW(ino:integer);"), std::string::npos);
+  EXPECT_NE(folder.Read("unid2.pas").find("implementation\nuses unid1;\nprocedure Q(ino:integer);"), std::string::npos);
+  EXPECT_NE(folder.Read("unid2.pas").find("FLOW(-1);"), std::string::npos);
+}
+
 TEST(NodePass, TraceModeMarksTheSteps) {
   ScratchFolder folder;
   testing::RecordingPlatform platform;
@@ -164,6 +176,76 @@ TEST(NodePass, TraceModeMarksTheSteps) {
   int steps = 0;
   for (const std::string& line : platform.out) steps += line.rfind("PROCESAR NODOS ", 0) == 0;
   EXPECT_EQ(steps, 6);  // three per node
+}
+
+// The lists and counts that the statement translators and the declarations fill, given to the
+// run before it starts: the generation pass and the assembly write what they hold.
+TEST(GenerationPass, WhatTheTranslatorsCollectedIsDeclared) {
+  ScratchFolder folder;
+  folder.Write("model.tpn", Model("  A (I) B ::\n  B (E) ::\n  C (I) B ::\n", "  ACT(A, 0); TSIM := 5;\n"));
+  testing::RecordingPlatform platform;
+  TranslatorState s(platform);
+  s.WorkDir = folder.path();
+  s.ModelPath = "model.tpn";
+  s.ItmxMax = 12;
+  s.AuxKVariables = {{"X", "INTEGER"}, {"COLOR", "COLORS"}};
+  s.RandomVariateArrays = {{"RV", {"3", "4"}}};
+  s.CreateCounterCount = 2;
+  s.GraphCount = 3;
+  s.OreList = {"2", "1", "3"};
+  s.OreTableSize = 3;
+  s.FactorsDeclared = true;
+  s.FactorNames = {"RATE", "SERVERS"};
+  s.ResponseNames = {"WAIT"};
+  ASSERT_EQ(Translate(s), kExitComplete);
+  const std::string pru = folder.Read("PRU.PAS");
+  EXPECT_NE(pru.find(",_k17,_k18,_k19,_k20:integer;\nvar _kX:INTEGER; _kCOLOR:COLORS; \n"
+                     " var RANDV_RV:array[1..2] of real;\n"
+                     "const _d_RV:array[1..2] of integer=(3,4);\n"
+                     "var _din_RV:_arreglo;_r_RV,_i_RV:_indice;\n"
+                     "var _arf:file;_disf,_disr:array[1..10] of integer;\n"),
+            std::string::npos);
+  EXPECT_NE(pru.find("var _a1:_ar1;_a2:_ar2;_a3:_ar3;_a4:_ar4;_a6:_ar6;_a7:_ar7;_a9:_ar9;\n"
+                     "const _itmx=12;_n_tab=1;\n"),
+            std::string::npos);
+  EXPECT_NE(pru.find("var _NUME1,_NUME3,_NUME4,_NUME5:integer;\nconst _ore:array[1..3] of integer=(2,1,3);\n"),
+            std::string::npos);
+  EXPECT_NE(pru.find("_r_RV:=addr(_d_RV);_hazindice(2,_i_RV);\n _definir(_din_RV,addr(RV),2,_r_RV);\n_districonj(_din_RV);\n"),
+            std::string::npos);
+  EXPECT_NE(pru.find("if paramcount>=1 then begin assign(_arf,'model.D01');\n"
+                     " if paramstr(1)='I' then begin _a6.nft:=2;_a7.nrt:=1;\n"
+                     "_a6.noft[1]:='RATE    ';_a6.noft[2]:='SERVERS ';_a7.nort[1]:='WAIT    ';\n"),
+            std::string::npos);
+  EXPECT_NE(pru.find("for _i:=1 to _a1.nf do case _disf[_i] of 1:RATE:=_a3.cni[_i];\n2:SERVERS:=_a3.cni[_i];\nend;\n"
+                     "seek(_arf,12);blockread(_arf,_a9,1);for _i:=1 to 10 do rn[_i]:=_a9.al[_i]\n"
+                     "end end; _NUME1:=0;  _NUME3:=0;  _NUME4:=0;  _NUME5:=0; \nend;\n"),
+            std::string::npos);
+  bool randv = false;  // model code can name the array
+  for (const SymbolEntry& e : s.SymbolPool) randv = randv || (e.NOM == "RANDV_RV" && e.TYPTYP == "ARRAY");
+  EXPECT_TRUE(randv);
+  const std::string dpr = folder.Read("model.DPR");
+  EXPECT_NE(dpr.find("begin \n_maxGraphics:=3;\n"), std::string::npos);
+  EXPECT_NE(dpr.find("until _swt or _es end ; 4:dlgio._ModoInterrupcion(false); \n"
+                     "if paramcount>=1 then begin for _i:=1 to _a2.nr do case _disr[_i] of \n"
+                     "1:_a4.res[_i]:=WAIT;\nend;\nreset(_arf);\n"
+                     "for _i:=1 to 10 do _a9.al[_i]:=rn[_i];seek(_arf,12);blockwrite(_arf,_a9,1);\n"
+                     "seek(_arf,3);blockwrite(_arf,_a4,1); closeFile(_arf);halt;\nend else \n"
+                     "begin if _rep then"),
+            std::string::npos);
+}
+
+TEST(GenerationPass, FactorsWithoutResponses) {
+  ScratchFolder folder;
+  folder.Write("model.tpn", Model("  A (I) B ::\n  B (E) ::\n", "  ACT(A, 0); TSIM := 5;\n"));
+  testing::RecordingPlatform platform;
+  TranslatorState s(platform);
+  s.WorkDir = folder.path();
+  s.ModelPath = "model.tpn";
+  s.FactorsDeclared = true;
+  s.FactorNames = {"RATE"};
+  EXPECT_EQ(Translate(s), kExitModelError);
+  ASSERT_FALSE(platform.notices.empty());
+  EXPECT_EQ(platform.notices.back().report.message, "RESPONSES not declared");
 }
 
 struct ErrorCase {

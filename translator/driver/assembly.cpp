@@ -128,8 +128,8 @@ void AddIdentifiers(std::set<std::string>& names, std::string_view text) {
 
 // The program name: the model file's name without its extension, made a Pascal identifier (every
 // other character becomes "_", a leading digit or an empty name gets a "_" in front) and, when it
-// would clash with a name the program uses (a unit, a node, a runtime name of its fixed text, a
-// reserved word), followed by "_MODEL".
+// would clash with a name the program sees (a unit, a node, a name declared in unit pru, a
+// runtime name of its fixed text, a reserved word), followed by "_MODEL".
 std::string ProgramName(const TranslatorState& s, std::string_view stem) {
   std::string name;
   for (char c : stem) name += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
@@ -140,6 +140,7 @@ std::string ProgramName(const TranslatorState& s, std::string_view stem) {
   for (int k = 1; k <= s.UnitCount; ++k) used.insert("UNID" + std::to_string(k));
   for (const std::string& unit : s.UsesList) used.insert(Upper(unit));
   for (int k = 1; k <= s.NodeCount; ++k) used.insert(Upper(s.NodeTable[static_cast<std::size_t>(k)].Name));
+  for (const SymbolEntry& e : s.SymbolPool) used.insert(Upper(e.NOM));
   while (used.count(Upper(name)) != 0) name += "_MODEL";
   return name;
 }

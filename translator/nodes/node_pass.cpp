@@ -3,7 +3,9 @@
 // every node that follows a MODULE line; units are numbered in the order they are opened, so the
 // main program names exactly the units written. Also the pieces that the generation pass writes
 // around the node pass: the message counters, clrstat and the GFUNCTION initialisation check.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "declarations/declarations.h"
 #include "driver/code_templates.h"
@@ -20,6 +22,36 @@ const NodeRecord& NodeAt(const TranslatorState& s, int k) { return s.NodeTable[s
 // A node opens a unit when it is the first node or follows a MODULE line. A MODULE line before
 // the first node, two in a row or one after the last node open no empty unit.
 bool OpensUnit(const TranslatorState& s, int k) { return k == 1 || NodeAt(s, k).ModuleStart != 0; }
+
+// The unit that node k's procedure is written into, for every node, in one walk of the table.
+std::vector<int> UnitOfEveryNode(const TranslatorState& s) {
+  std::vector<int> unit(static_cast<std::size_t>(s.NodeCount) + 1, 0);
+  for (int k = 1, n = 0; k <= s.NodeCount; ++k) unit[static_cast<std::size_t>(k)] = n += OpensUnit(s, k) ? 1 : 0;
+  return unit;
+}
+
+// uses unid<M>,...;  after "implementation", when an L or O node of the module starting at node k
+// calls a continuous predecessor whose procedure stands in another unit: a unit sees only the
+// procedures of the units it uses, and an implementation uses clause may name a unit that uses
+// this one in turn.
+void ContinuousUnitsUsed(TranslatorState& s, int k) {
+  const std::vector<int>& unit = s.NodeUnit;
+  const int self = unit[static_cast<std::size_t>(k)];
+  std::vector<int> used;
+  for (int j = k; j <= s.NodeCount && unit[static_cast<std::size_t>(j)] == self; ++j) {
+    const NodeRecord& node = NodeAt(s, j);
+    if (!node.HasCPredecessor || (node.Type != 'L' && node.Type != 'O')) continue;
+    for (const NodeLink& p : node.Predecessors) {
+      const int other = unit[static_cast<std::size_t>(p.Node)];
+      if (NodeAt(s, p.Node).Type == 'C' && other != self && std::find(used.begin(), used.end(), other) == used.end())
+        used.push_back(other);
+    }
+  }
+  if (used.empty()) return;
+  std::string clause = "uses ";
+  for (std::size_t i = 0; i < used.size(); ++i) clause += "unid" + std::to_string(used[i]) + (i + 1 < used.size() ? "," : ";");
+  Put(s, kChUnit, true, clause);
+}
 
 // unit unid<N>; interface uses basetys,PRU,...,memoview,Dialogs[,user units]; var _i,_j: integer;
 // procedure <node>(ino:integer); ... for the nodes of the module; implementation
@@ -46,6 +78,7 @@ void UnitHeading(TranslatorState& s, int k) {
   for (int j = k; j <= s.NodeCount && (j == k || !OpensUnit(s, j)); ++j)
     Put(s, kChUnit, true, Fill(61, {{'*', NodeAt(s, j).Name}}));
   Put(s, kChUnit, true, "implementation");
+  ContinuousUnitsUsed(s, k);
 }
 
 // The texts of node k that the node procedure fills into its templates, and the scanner at the
@@ -74,6 +107,7 @@ void NodePass(TranslatorState& s) {
   s.NodeCountMinus1Text = std::to_string(s.NodeCount - 1);
   s.InNodeCode = true;
   s.CopyThrough = true;
+  s.NodeUnit = UnitOfEveryNode(s);
   for (int k = 1; k <= s.NodeCount; ++k) {
     PrepareNode(s, k);
     Trace(s, "PROCESAR NODOS 1");

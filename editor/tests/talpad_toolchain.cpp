@@ -173,8 +173,14 @@ void ToolchainTest::endToEnd() {
   QCOMPARE(outcome, CompilePipeline::Outcome::Built);
   QCOMPARE(notices->take(), QStringList());
   window->Ejecutar();
-  QTRY_VERIFY_WITH_TIMEOUT(!window->consolePane()->isRunning(), 60000);
-  QVERIFY(window->consolePane()->outputText().contains("ended with exit code 0"));
+  // The simulation runs, shows its report and asks what to do next: quit, as a user would.
+  ConsolePane* pane = window->consolePane();
+  QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("Q quit"), 60000);
+  QVERIFY(pane->outputText().contains("STATISTICS"));
+  pane->inputEdit()->setText("Q");
+  QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 60000);
+  QVERIFY(pane->outputText().contains("ended with exit code 0"));
 }
 
 // talpad FILE opens the model; --screenshot compiles it, takes the picture at the translator's

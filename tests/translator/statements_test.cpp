@@ -155,9 +155,9 @@ const std::vector<BlockEndRow> kBlockEnds = {
     {"CASE open", "CASE K OF 1: REPEAT X:=1;", 0, "En procedimiento INIT",
      "CASE END do not match in INIT or previous node"},
     {"REPEAT open", "REPEAT X:=1;", 0, "En procedimiento INIT", "REPEAT UNTIL do not match in INIT or previous node"},
-    {"node code names the node before it", "BEGIN X:=1;", 3, "Ver nodo SERVER",
+    {"node code names the node left open", "BEGIN X:=1;", 3, "Ver nodo GATE",
      "BEGIN END do not match in INIT or previous node"},
-    {"the first node has none before it", "BEGIN X:=1;", 1, "Ver nodo ", "BEGIN END do not match in INIT or previous node"},
+    {"the first node too", "BEGIN X:=1;", 1, "Ver nodo ARRIVE", "BEGIN END do not match in INIT or previous node"},
 };
 
 TEST(StatementProcessor, BlockEndsWithEveryBracketClosed) {

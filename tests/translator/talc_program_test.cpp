@@ -67,6 +67,17 @@ TEST(TalcProgram, ModelInAnotherFolderWritesIntoTheCurrentOne) {
   EXPECT_TRUE(folder.Has("my models; 'x'/Testigo.MRK"));
 }
 
+TEST(TalcProgram, BlockLeftOpenInTheFirstNodeNamesThatNode) {
+  ScratchFolder folder;
+  folder.Write("m.tpn",
+               "MODEL M;\nNETWORK\n  ARRIVE (I) LEAVE ::\n    BEGIN IT := 1;\n  LEAVE (E) ::\n"
+               "INIT\n  TSIM := 10;\n  ACT(ARRIVE, 0);\nDECL\nEND.\n");
+  const auto r = RunProcess({kTalc, "m.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.out, kBanner + "Ver nodo ARRIVE\n");
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "m.tpn:5:8: error: BEGIN END do not match in INIT or previous node");
+}
+
 TEST(TalcProgram, MissingModelIsAnIoFailure) {
   ScratchFolder folder;
   const auto r = RunProcess({kTalc, "nope.tpn"}, folder.path());

@@ -180,16 +180,18 @@ void DispatchStatement(TranslatorState& s, SymbolEntry* symbol) {
 }
 
 // A block may not end inside a BEGIN, CASE or REPEAT. The line on standard output names the block
-// for the modeller: INIT, or the node before the current one in the node table.
+// for the modeller: INIT, or the node whose code is left open. The check fires on the line where
+// the block has ended, the next node's header, so that node is "the previous node" of the
+// message: the one being translated (not the one before it in the node table, which for the
+// first node would be no node at all).
 void CheckBlockEnd(TranslatorState& s) {
   if (s.LineNo < s.SectionEnd) return;
   if (s.OpenBegins == 0 && s.OpenCases == 0 && s.OpenRepeats == 0) return;
   if (s.InInit) {
     s.platform.Out("En procedimiento INIT");
   } else {
-    const int previous = s.CurrentNode - 1;
-    const bool known = previous >= 1 && previous <= s.NodeCount;
-    s.platform.Out("Ver nodo " + (known ? s.NodeTable[previous].Name : std::string()));
+    const bool known = s.CurrentNode >= 1 && s.CurrentNode <= s.NodeCount;
+    s.platform.Out("Ver nodo " + (known ? s.NodeTable[s.CurrentNode].Name : std::string()));
   }
   if (s.OpenBegins != 0) FatalError(s, "BEGIN END do not match in INIT or previous node");
   if (s.OpenCases != 0) FatalError(s, "CASE END do not match in INIT or previous node");

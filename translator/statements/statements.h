@@ -17,7 +17,7 @@ inline constexpr int kMaxStatementNesting = 200;
 // reached SectionEnd. A label of the current node (in node code) is one statement of its own: the
 // labelled statement is translated by the next call. When the block ends (LineNo at SectionEnd)
 // with a BEGIN, CASE or REPEAT still open, it writes "En procedimiento INIT" or "Ver nodo " and
-// the previous node's name on standard output and raises the nesting error of the first of them.
+// the name of the node left open on standard output and raises the nesting error of the first of them.
 void PRINS(TranslatorState& s);
 
 }  // namespace talc

@@ -131,7 +131,6 @@ TEST(MessageProcedures, ResourceAndCNodeStorage) {
        " u_RABCDEFGHIJKLMNOPQRSTUV:=0.0;\n"
        "end;\n"},
       {"C node", {"CTRL", 'C'}, "var dt_CTRL,_tc_CTRL:real;\n_ac_CTRL,_bi_CTRL:boolean;\n", "end;\n"},
-      {"C node array", {"CTRL", 'C', 2}, "dt_CTRL,_tc_CTRL:array[1..2] of real;\n", "end;\n"},
   };
   for (const StorageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,8 +32,8 @@ std::string ProcedureText(const std::string& unit, const std::string& name) {
 }
 
 // Every node type in one network: SRC (I, statistics, two successors), Q1 (L), S1 (R with
-// RELEASE), Q2 (L fed by the continuous array LEVEL), G2 (G with STATE and labels), OUT (E with
-// statistics), NOWHERE (I without successor, local VAR), TICK (A), LEVEL (C array of 3).
+// RELEASE), Q2 (L fed by the continuous node LEVEL), G2 (G with STATE and labels), OUT (E with
+// statistics), NOWHERE (I without successor, local VAR), TICK (A), LEVEL (C).
 const char* kNetwork =
     "  SRC (I) Q1, Q2 ::\n"
     "    IT := 4;\n"
@@ -50,7 +50,7 @@ const char* kNetwork =
     "    Y := 1;\n"
     "  TICK (A) ::\n"
     "    X := X + 1;\n"
-    "  LEVEL (C) [1..3] Q2 ::\n";
+    "  LEVEL (C) Q2 ::\n";
 
 struct ProcedureCase {
   const char* node;
@@ -99,9 +99,8 @@ TEST(NodeProcedures, EveryNodeTypeGetsItsSkeleton) {
        " if f_S1<>0.0 then _px:=_px^.p else _px:=nil;\n"
        "end;end;\n"},
       {"Q2",
-       "procedure Q2(ino:integer);\nvar icopy: integer;\n_jc: integer;\n \n\nbegin \n_px:=_fl[5];\n"
-       " while _px<>nil do begin \n"
-       "for _jc:=1 to 3 do LEVEL(_jc);_extr(_px,5);_uprv(_px^.r,_px^.b);\n"
+       "procedure Q2(ino:integer);\nvar icopy: integer;\n \n\nbegin \n_px:=_fl[5];\n"
+       " while _px<>nil do begin LEVEL(-1);_extr(_px,5);_uprv(_px^.r,_px^.b);\n"
        "_acc:=true;_upvr(_px^.r,_px^.b);\n"
        "if _acc then _agr(3,_px,'l');_px:=_fl[5] end; end;\n"},
       {"G2",

@@ -118,6 +118,7 @@ TEST(OrganiseNetwork, ReportsTheFirstErrorWhereThePassStands) {
   const ErrorCase cases[] = {
       {"negative size", {{"S", 'I', 1, "Q"}, {"Q", 'L', -1, "X"}, {"X", 'E'}}, "node with illegal subscript Q @5:9"},
       {"size 0", {{"S", 'I', 1, "Q"}, {"Q", 'E', 0}}, "node with illegal subscript Q @5:9"},
+      {"an array of C nodes", {{"F", 'C', 1, "P"}, {"P", 'C', 3}}, "node with illegal subscript P @5:9"},
       {"size above 32767", {{"S", 'I', 32768, "Q"}, {"Q", 'E', 32768}}, "node with illegal subscript S @5:9"},
       {"more lists than the list table holds",
        {{"S", 'I', 1, "Q"}, {"Q", 'L', 32767, "G"}, {"G", 'G', 32767, "X"}, {"X", 'E', 32767}},
@@ -386,10 +387,13 @@ TEST(OrganiseNetwork, RandomNetworksEndInAnErrorOrInConsistentLists) {
       }
       successors.push_back(written);
     }
-    for (int k = 0; k < count; ++k)
-      rows.push_back({names[static_cast<std::size_t>(k)].c_str(), types[random() % types.size()],
-                      sizes[random() % std::size(sizes)], successors[static_cast<std::size_t>(k)].c_str(),
-                      marks[random() % marks.size()].c_str()});
+    for (int k = 0; k < count; ++k) {
+      const char type = types[random() % types.size()];
+      const int size = sizes[random() % std::size(sizes)];
+      // C nodes cannot be arrays: an array of them only ever gives the size error.
+      rows.push_back({names[static_cast<std::size_t>(k)].c_str(), type, type == 'C' && size > 1 ? 1 : size,
+                      successors[static_cast<std::size_t>(k)].c_str(), marks[random() % marks.size()].c_str()});
+    }
     SCOPED_TRACE("run " + std::to_string(run));
     NetworkFixture net(rows);
     if (net.OrganiseError() != "no error") continue;

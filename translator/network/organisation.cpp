@@ -154,8 +154,11 @@ void ResolveNodeEndsAndSuccessors(TranslatorState& s) {
     node.Predecessors.clear();
     if (k > 1) Node(s, k - 1).EndLine = node.EndLine;
     // A node array has at least one element; a size of 0 would give array[1..0] declarations
-    // and lists that other nodes share.
-    if (node.Size < 1 || node.Size > kMaxNodeSize) FatalError(s, "node with illegal subscript " + node.Name);
+    // and lists that other nodes share. A C node cannot be an array at all: its procedure keeps
+    // one activity flag, one first-step flag and one clock (ino selects what it does, not an
+    // element), so an array of them has nothing its generated code could compile against.
+    if (node.Size < 1 || node.Size > kMaxNodeSize || (node.Type == 'C' && node.Size > 1))
+      FatalError(s, "node with illegal subscript " + node.Name);
     if (!node.Successors.empty()) {
       ResolveSuccessors(s, k);
     } else if (TakesDefaultSuccessor(s, k)) {

@@ -37,7 +37,8 @@ var dt_FILL,_tc_FILL:real;
 _ac_FILL,_bi_FILL:boolean;
 var dt_DRAIN,_tc_DRAIN:real;
 _ac_DRAIN,_bi_DRAIN:boolean;
-dt_PUMPS,_tc_PUMPS:array[1..3] of real;
+var dt_PUMPS,_tc_PUMPS:real;
+_ac_PUMPS,_bi_PUMPS:boolean;
 var m_DESK,f_DESK,u_DESK:array[1..3] of real;
 const _ou:array[1..1] of record nom:_st80;ind,el,il:integer end=(
 (nom:'GONE';ind:1;el:7;il:-1));
@@ -61,7 +62,7 @@ const _nno:array[1..6] of string[12]=('FILL','DRAIN','PUMPS','ARRIVE',
 'DESK','GONE');
 const _tipnod:array[1..6] of char=('C','C','C','I','R','E');
 const _numel:array[1..6] of integer=(0,0,0,0,4,7);
-const _mulno:array[1..6] of integer=(1,1,3,1,3,1);
+const _mulno:array[1..6] of integer=(1,1,1,1,3,1);
 const _meld:array[1..1,1..1] of integer=((0));
 const _n_fv:array[1..1] of _st80=('_VFA');
 const _n_ft:array[1..1] of _st80=('_TFA');

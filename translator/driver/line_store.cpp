@@ -84,19 +84,9 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
 
 void ReadModel(TranslatorState& s) {
   Trace(s, "ENTRADA A CREALIN");
-  std::string bytes;
-  {
-    std::FILE* f = s.ModelFile;
-    s.ModelFile = nullptr;
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) throw IoError("open", ResolvePath(s, s.ModelPath), std::strerror(err));
-  }
-  StoreModelText(s, bytes);
+  std::FILE* f = s.ModelFile;
+  s.ModelFile = nullptr;
+  StoreModelText(s, ReadAndClose(f, ResolvePath(s, s.ModelPath)));
 }
 
 bool FindNetwork(TranslatorState& s) {

@@ -89,6 +89,10 @@ void WriteFileQuietly(const std::filesystem::path& path, std::string_view line) 
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) throw IoError("open", path, std::strerror(errno));
+  return ReadAndClose(f, path);
+}
+
+std::string ReadAndClose(std::FILE* f, const std::filesystem::path& path) {
   std::string bytes;
   char block[1 << 16];
   std::size_t got;

@@ -58,4 +58,7 @@ void WriteFileQuietly(const std::filesystem::path& path, std::string_view line) 
 // Reads a whole file as bytes; throws IoError when it cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// Reads the rest of an open file `f` (named `path` in the report of a failure) and closes it.
+std::string ReadAndClose(std::FILE* f, const std::filesystem::path& path);
+
 }  // namespace talc

@@ -149,7 +149,7 @@ TEST(NodeStatement, TranslatesCapacityAndProcedureCall) {
       {"without blanks the name is not written twice", "SRV:=2;", "\nbegin m_SRV:=2; f_SRV:=m_SRV-u_SRV; end ;\n \n"},
       {"in INIT the free units start at the capacity", "SRV := A + 1;",
        "\nbegin m_SRV := A + 1; f_SRV:=m_SRV; u_SRV:=0.0; end ;\n \n", kChModin1},
-      {"a node array: the subscript is not written", "M[2] := 3;", "\nbegin m_M := 3; f_M:=m_M-u_M; end ;\n \n"},
+      {"a node array: its storage element is written", "M[2] := 3;", "\nbegin m_M[2] := 3; f_M[2]:=m_M[2]-u_M[2]; end ;\n \n"},
       {"a capacity assignment before END", "SRV := 2 END", "\nbegin m_SRV := 2 ; f_SRV:=m_SRV-u_SRV; end \n END \n"},
       {"the name at the end of its line", "X:=1; SRV\n := 2;", "X:=1; \nbegin m_SRV\n  \n := 2; f_SRV:=m_SRV-u_SRV; end ;\n \n"},
       {"a procedure call", "SRV(3);",

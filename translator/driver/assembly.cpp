@@ -63,12 +63,29 @@ void ConditionFunction(TranslatorState& s) {
   CopyWorkFile(s, kChModlog);
 }
 
+// uses kernsim;  or, when INIT calls a node procedure, uses kernsim,unid1,...,unidN; so that the
+// call finds the procedure (a unit's implementation may use units that use it in turn).
+void ImplementationUses(TranslatorState& s) {
+  if (!s.NodeCalledFromPru) {
+    Line(s, kChPru, "uses kernsim;");
+    return;
+  }
+  SetOutText(s, "uses kernsim");
+  Emit(s, kChPru, true);
+  for (int unit = 1; unit <= s.UnitCount; ++unit) {
+    SetOutText(s, ",unid" + std::to_string(unit));
+    Emit(s, kChPru, false);
+  }
+  SetOutText(s, ";");
+  Emit(s, kChPru, false);
+}
+
 void CompletePru(TranslatorState& s) {
   FlushChannel(s, kChModpro);
   FlushChannel(s, kChUnit);
   FlushChannel(s, kChPru);
   RowLine(s, kChPru, 333);
-  Line(s, kChPru, "uses kernsim;");
+  ImplementationUses(s);
   Trace(s, "COMPLETANDO PRU.PAS");
   DifferentialEquations(s);
   if (s.UserProceduresPresent) {

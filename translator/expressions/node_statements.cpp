@@ -22,11 +22,17 @@ void EmitText(TranslatorState& s, std::string_view text, bool force) {
 
 // N := e;   as if written  begin m_N := e; f_N:=m_N-u_N; end ;
 // In INIT the free units start at the capacity: f_N:=m_N; u_N:=0.0; (row 11, else row 520).
-// Entered after the name and its subscript, which is not written, have been read.
+// Entered after the name and its subscript have been read. The storage of a node array is an
+// array too, so its element is written with every storage name: N[2] := e gives m_N[2] := e;
+// f_N[2]:=m_N[2]; ... (without the subscript the assignment could not compile). MIN and FREE
+// name no element here.
 void CapacityAfterName(TranslatorState& s) {
-  const std::string name = s.NodeTable[static_cast<std::size_t>(s.NodeIndex)].Name;
+  const NodeRecord& node = s.NodeTable[static_cast<std::size_t>(s.NodeIndex)];
+  const std::string name = node.Name;
+  if (node.Size > 1 && s.NodeRefName == name) FatalError(s, "invalid subscript");
+  const std::string element = s.NodeRefName;
   EmitText(s, CodeTemplate(20), true);
-  EmitText(s, "m_" + name, false);
+  EmitText(s, "m_" + element, false);
   s.CopyThrough = true;
   s.CopyStart = s.Col;
   CheckAssignmentSymbol(s);
@@ -35,7 +41,7 @@ void CapacityAfterName(TranslatorState& s) {
   s.Col = s.ItemStart;
   s.CopyThrough = false;
   EmitText(s, "; ", false);
-  EmitText(s, SubstituteTemplate(CodeTemplate(s.InInit ? 11 : 520), '*', name), false);
+  EmitText(s, SubstituteTemplate(CodeTemplate(s.InInit ? 11 : 520), '*', element), false);
   StatementEnd(s, true);
   s.CopyThrough = true;
   if (s.InExper) AddExperimentFactor(s, name, 'N');
@@ -45,9 +51,18 @@ void CapacityAfterName(TranslatorState& s) {
 //   begin _pxx:=_px; _nn:=_n; _n:=k;_ievv:=iev; iev:=a;
 //   N(a);; _px:=_pxx; _n:=_nn; iev:=_ievv end;
 // k is the node's number. Entered with Col just past the "(".
+// A node procedure is visible in its own unit and where that unit is used: unit pru uses every
+// node unit when INIT (or another routine of pru) calls one; a node unit does not use the others,
+// so a call into another module is refused rather than left to the Pascal compiler.
 void CallAfterParenthesis(TranslatorState& s) {
   const int k = s.NodeIndex;
   const std::string name = s.NodeTable[static_cast<std::size_t>(k)].Name;
+  if (s.CurrentChannel != kChUnit) {
+    s.NodeCalledFromPru = true;
+  } else if (s.CurrentNode >= 1 && static_cast<std::size_t>(s.CurrentNode) < s.NodeUnit.size() &&
+             s.NodeUnit[static_cast<std::size_t>(k)] != s.NodeUnit[static_cast<std::size_t>(s.CurrentNode)]) {
+    FatalError(s, "node procedure call to a node of another module");
+  }
   NextItem(s);
   const std::string argument = s.ItemText;
   const std::string call = (name + "(" + argument + ");").substr(0, kCallTextCapacity);

@@ -31,6 +31,7 @@ struct GenerationState {
   std::string NodeCountMinus1Text; // NodeCount - 1 as text
   int UnitCount = 0;               // node units opened so far; the last one is open on channel 4
   std::vector<int> NodeUnit;       // the unit of every node (index 0 unused), set by the node pass
+  bool NodeCalledFromPru = false;  // INIT calls a node procedure: pru's implementation uses the node units
 
   // Per-node flags, meaningful while a node's code is translated.
   bool NoSendtoYet = false;            // no SENDTO or AGRE translated yet (I, L, R, G, D nodes)

@@ -50,14 +50,17 @@ std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::str
   replacement = replacement.substr(0, kPieceCapacity);
   std::string result;
   result.reserve(kPieceCapacity);
-  for (char c : tmpl) {
-    if (c == placeholder)
-      result.append(replacement);
-    else
-      result.push_back(c);
-    if (result.size() >= kPieceCapacity) break;
+  // Copy the stretches between the placeholders whole, and the replacement at each placeholder,
+  // until the template ends or the result is full.
+  std::size_t pos = 0;
+  while (result.size() < kPieceCapacity) {
+    const std::size_t hit = tmpl.find(placeholder, pos);
+    const std::string_view stretch = tmpl.substr(pos, hit == std::string_view::npos ? hit : hit - pos);
+    result.append(stretch.substr(0, kPieceCapacity - result.size()));
+    if (hit == std::string_view::npos) break;
+    result.append(replacement.substr(0, kPieceCapacity - result.size()));
+    pos = hit + 1;
   }
-  if (result.size() > kPieceCapacity) result.resize(kPieceCapacity);
   return result;
 }
 

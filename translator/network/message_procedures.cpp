@@ -50,7 +50,6 @@ constexpr std::string_view kResourceArrayVar = "var m_*,f_*,u_*:array[1../] of r
 constexpr std::string_view kResourceLoop = "for ino:=1 to * do begin ";
 constexpr std::string_view kCNodeVar = "var dt_*,_tc_*:real;";
 constexpr std::string_view kCNodeFlags = "_ac_*,_bi_*:boolean;";
-constexpr std::string_view kCNodeArrayVar = "dt_*,_tc_*:array[1../] of real;";
 
 // The end of a case element: "end;" when organisation closes it, a blank when the MESSAGES/NODES
 // declaration goes on with the type's own fields and closes the element itself.
@@ -229,14 +228,10 @@ void DeclareResourceStorage(TranslatorState& s, int k) {
 void DeclareCNodeStorage(TranslatorState& s, int k) {
   const NodeRecord& node = s.NodeTable[k];
   const std::string& x = node.Name;
-  if (node.Size == 1) {
-    EmitText(s, kChPru, true, SubstituteTemplate(kCNodeVar, '*', x));
-    EmitText(s, kChPru, true, SubstituteTemplate(kCNodeFlags, '*', x));
-  } else {
-    EmitText(s, kChPru, true,
-             SubstituteTemplate(SubstituteTemplate(kCNodeArrayVar, '*', x), '/', std::to_string(node.Size)));
-  }
-  EnterStorageVariable(s, "DT_" + x, node.Size, false);
+  // A C node is never an array (organisation refuses it), so it has one clock and one pair of flags.
+  EmitText(s, kChPru, true, SubstituteTemplate(kCNodeVar, '*', x));
+  EmitText(s, kChPru, true, SubstituteTemplate(kCNodeFlags, '*', x));
+  EnterStorageVariable(s, "DT_" + x, 1, false);
 }
 
 }  // namespace talc

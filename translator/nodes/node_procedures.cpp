@@ -61,26 +61,11 @@ void LocalDeclarations(TranslatorState& s) {
   FlushChannel(s, kChUnit);
 }
 
-// Only L and O nodes call their continuous predecessors.
-bool HasLargeCPredecessor(const TranslatorState& s, const NodeRecord& node) {
-  if (!node.HasCPredecessor || (node.Type != 'L' && node.Type != 'O')) return false;
-  for (const NodeLink& p : node.Predecessors)
-    if (s.NodeTable[static_cast<std::size_t>(p.Node)].Type == 'C' && s.NodeTable[static_cast<std::size_t>(p.Node)].Size > 1)
-      return true;
-  return false;
-}
-
-// for _jc:=1 to <size> do <C>(_jc);  or  <C>(-1);  for every continuous predecessor.
+// <C>(-1);  for every continuous predecessor (C nodes are never arrays: organisation refuses them).
 void ContinuousPredecessorCalls(TranslatorState& s) {
   for (const NodeLink& p : CurrentRecord(s).Predecessors) {
     const NodeRecord& c = s.NodeTable[static_cast<std::size_t>(p.Node)];
-    if (c.Type != 'C') continue;
-    if (c.Size == 1) {
-      Put(s, kChUnit, kSameLine, c.Name + "(-1);");
-    } else {
-      Put(s, kChUnit, kNewLine, "for _jc:=1 to " + std::to_string(c.Size) + " do");
-      Put(s, kChUnit, kSameLine, " " + c.Name + "(_jc);");
-    }
+    if (c.Type == 'C') Put(s, kChUnit, kSameLine, c.Name + "(-1);");
   }
 }
 
@@ -354,13 +339,11 @@ void Put(TranslatorState& s, int channel, bool force, std::string_view text) {
 }
 
 // procedure NAME(ino:integer);  (row 61)
-// var icopy: integer;  [_jc: integer;]  [label L1,L2;]  [VAR <declarations> ::]  [begin]
-// The loop variable _jc of the calls of continuous node arrays is declared here, beside icopy.
+// var icopy: integer;  [label L1,L2;]  [VAR <declarations> ::]  [begin]
 void ProcedureHeading(TranslatorState& s, bool withBegin) {
   const NodeRecord& node = CurrentRecord(s);
   Row(s, kNewLine, 61, {{'*', node.Name}});
   Put(s, kChUnit, kNewLine, "var icopy: integer;");
-  if (HasLargeCPredecessor(s, node)) Put(s, kChUnit, kNewLine, "_jc: integer;");
   if (!node.Labels.empty()) {
     Put(s, kChUnit, kNewLine, "label ");
     for (std::size_t i = 0; i < node.Labels.size(); ++i)

@@ -123,6 +123,9 @@ var
   _i1, _i2, _i3, _i4, _i5, _i6, _i7, _i8, _i9, _i10: integer;
   _dt, _dta: real;                  { interval to integrate now; next step }
   _tces: real;                      { time statistics were last cleared }
+  _nevents: int64;                  { events taken off the event list since start-up }
+  _tracewanted: boolean;            { trace every run (command line or menu) }
+  _runs: integer;                   { runs begun: the kernel counts them as _com empties the events }
   _nuno: integer;                   { number of nodes }
   _windowsize: boolean;
   _hoi, _mii, _sei, _dei: word;     { wall clock at replication start }

@@ -1,5 +1,7 @@
 { chartwin: the graph windows of the main program.  A console program draws its graphs
-  as tables on standard output (plotkit); closing them only makes sure all of it is out. }
+  as tables on standard output (plotkit).  The main program closes them after every run of
+  a series of replications and at its end, so this is also where a finished run is kept
+  for the summary across replications. }
 unit chartwin;
 
 {$mode delphi}
@@ -10,8 +12,11 @@ procedure CerrarGraficos;
 
 implementation
 
+uses simreport;
+
 procedure CerrarGraficos;
 begin
+  _replicationended;
   Flush(Output);
 end;
 

@@ -78,7 +78,7 @@ procedure tab(x: real; t: integer);
 
 implementation
 
-uses dlgio, pru;
+uses dlgio, simreport, pru;
 
 type
   TEvent = record
@@ -121,13 +121,6 @@ begin
   result := System.Copy(s, a, b - a + 1);
 end;
 
-function padRight(const s: string; w: integer): string;
-begin
-  result := s;
-  while System.Length(result) < w do
-    result := result + ' ';
-end;
-
 function before(const a, b: TEvent): boolean;
 begin
   if a.t <> b.t then
@@ -138,7 +131,9 @@ begin
     result := a.seq < b.seq;
 end;
 
-{ _com empties the list by setting _ff to nil: a new run begins. }
+{ _com empties the list by setting _ff to nil: a new run begins.  _init switches the trace
+  off before the model's INIT schedules the first event, so a trace asked for every run is
+  switched on here. }
 procedure felCheck;
 begin
   if _ff <> pointer(@Fel) then
@@ -146,6 +141,9 @@ begin
     Fel.count := 0;
     _ff := @Fel;
     RunNo := RunNo + 1;
+    _runs := RunNo;
+    if _tracewanted then
+      _bt := true;
   end;
 end;
 
@@ -240,6 +238,10 @@ begin
     _es := true;
     System.Exit;
   end;
+  { An event past the run length goes back to the list unexecuted (the main program does
+    that), so it is not counted. }
+  if (tsim <= 0) or (Fel.ev[best].t <= tsim) then
+    _nevents := _nevents + 1;
   time := Fel.ev[best].t;
   _n := Fel.ev[best].n;
   iev := Fel.ev[best].e;
@@ -996,6 +998,9 @@ procedure _trace;
 var
   k: integer;
 begin
+  { The main program calls a source node only for its own event, in the first pass. }
+  if (ino >= 1) and (ino <= _nuno) and (_tipnod[ino] = 'I') and (_n = ino) and _ci1 then
+    _arrival(ino, iev);
   if not (_bt and _bftr) then
     System.Exit;
   write(_ftra, '  lists:');
@@ -1027,217 +1032,11 @@ begin
   _fr[t, j] := _fr[t, j] + 1;
 end;
 
-{ The statistics report. }
-
-function num(x: real): string;
-begin
-  str(x: 12: 4, result);
-end;
-
-procedure listLine(k: integer; span: real);
-var
-  la, l2, tl, mean, sd, dt, len: real;
-begin
-  if (k < 1) or (k > nlist) then
-    System.Exit;
-  statCheck;
-  dt := time - _hc^[k];
-  len := _l^[k];
-  la := _la^[k] + len * dt;
-  l2 := _l2^[k] + len * len * dt;
-  tl := _tl^[k];
-  if len = 0 then
-    tl := tl + dt;
-  if span > 0 then
-  begin
-    mean := la / span;
-    sd := System.Sqrt(fmax(0.0, l2 / span - mean * mean));
-  end
-  else
-  begin
-    mean := len;
-    sd := 0;
-  end;
-  writeln('    ', padRight(trimmed(_tnl[k]), 16), _l^[k]: 7, _lm^[k]: 7, _en^[k]: 9,
-    num(mean), num(sd), num(tl), num(_tpp^[k]), num(_dp^[k]), num(_mtp^[k]));
-end;
-
-procedure listHeader;
-begin
-  writeln('    list              length    max  entries   mean length     std dev',
-    '  time empty   mean stay     std dev    max stay');
-end;
-
-{ One _ou entry: I nodes el=-2 (il = first arrival counter), E nodes el = entry list and
-  il = minus the first transit slot, decision nodes el=-1 (il = number of entry lists,
-  then one entry per predecessor link), other nodes el/il = entry and internal list. }
-procedure nodeEntry(e: integer; span: real);
-var
-  j, s, cnt: integer;
-  mean, sd: real;
-begin
-  with _ou[e] do
-    if el = -2 then
-    begin
-      for j := 0 to ind - 1 do
-        writeln('    ', padRight(trimmed(nom), 12), ' element ', j + 1,
-          '  arrivals ', _nulle[il + j]);
-    end
-    else if (el > 0) and (il < 0) then
-    begin
-      for j := 0 to ind - 1 do
-      begin
-        s := -il + j;
-        cnt := _en^[el + j];
-        write('    ', padRight(trimmed(nom), 12), ' element ', j + 1, '  exits ', cnt);
-        if cnt > 0 then
-        begin
-          mean := _tmps[s] / cnt;
-          sd := System.Sqrt(fmax(0.0, _t2ps[s] / cnt - mean * mean));
-          write('  transit time mean', num(mean), '  std dev', num(sd), '  min', num(_tips[s]),
-            '  max', num(_txps[s]));
-        end;
-        writeln;
-      end;
-    end
-    else
-    begin
-      writeln('    ', trimmed(nom));
-      listHeader;
-      for j := 0 to ind - 1 do
-      begin
-        if el > 0 then
-          listLine(el + j, span);
-        if il > 0 then
-          listLine(il + j, span);
-      end;
-    end;
-end;
-
-procedure nodeStatistics(span: real);
-var
-  e, j, lists: integer;
-begin
-  if _n_es = 0 then
-    System.Exit;
-  writeln('  NODES');
-  e := 1;
-  while e <= _n_es do
-  begin
-    if _ou[e].el <> -1 then
-      nodeEntry(e, span)
-    else
-    begin
-      { The predecessor entries of a decision node cover its entry lists, in order. }
-      writeln('    ', trimmed(_ou[e].nom), ' (decision) entry lists');
-      listHeader;
-      lists := 0;
-      while (lists < _ou[e].il) and (e < _n_es) do
-      begin
-        e := e + 1;
-        for j := 0 to _ou[e].ind - 1 do
-          listLine(_ou[e].il + j, span);
-        lists := lists + _ou[e].ind;
-      end;
-    end;
-    e := e + 1;
-  end;
-end;
-
-procedure variableStatistics(span: real);
-var
-  v, j, s: integer;
-  cur, mean, m2, sd, hi, lo: real;
-begin
-  if _n_ves = 0 then
-    System.Exit;
-  _aesva;
-  writeln('  VARIABLES           time mean     std dev     minimum     maximum     current',
-    '  observations  obs. mean');
-  s := 1;
-  for v := 1 to _n_ves do
-    for j := 1 to _ov[v].ind do
-    begin
-      cur := _vas[s];
-      if span > 0 then
-      begin
-        mean := (_sv[s] + cur * (time - _hcv[s])) / span;
-        m2 := (_s2v[s] + cur * cur * (time - _hcv[s])) / span;
-        sd := System.Sqrt(fmax(0.0, m2 - mean * mean));
-      end
-      else
-      begin
-        mean := cur;
-        sd := 0;
-      end;
-      hi := _hv[s];
-      lo := _lv[s];
-      if cur > hi then hi := cur;
-      if cur < lo then lo := cur;
-      write('    ', padRight(trimmed(_ov[v].nom), 16));
-      if _ov[v].ind > 1 then
-        write('[', j, ']')
-      else
-        write('   ');
-      write(num(mean), num(sd), num(lo), num(hi), num(cur), _nvv[s]: 14);
-      if _nvv[s] > 0 then
-        write(num(_svv[s] / _nvv[s]));
-      writeln;
-      s := s + 1;
-    end;
-end;
-
-procedure tableStatistics;
-var
-  t, j, n, total: integer;
-  lo, w: real;
-begin
-  for t := 1 to _n_tab do
-  begin
-    n := round(_df[t, 2]);
-    if (n < 3) or (n > 50) then
-      System.Continue;
-    lo := _df[t, 1];
-    w := _df[t, 3];
-    total := 0;
-    for j := 1 to n do
-      total := total + _fr[t, j];
-    writeln('  TABLE ', trimmed(_n_ft[t]), ' of ', trimmed(_n_fv[t]), ', ', total, ' values');
-    for j := 1 to n do
-    begin
-      if j = 1 then
-        write('    ', '': 12, ' < ', num(lo))
-      else if j = n then
-        write('    ', num(lo + (n - 2) * w), ' <=', '': 12)
-      else
-        write('    ', num(lo + (j - 2) * w), ' - ', num(lo + (j - 1) * w));
-      write(_fr[t, j]: 9);
-      if total > 0 then
-        write(100.0 * _fr[t, j] / total: 9: 2, ' %');
-      writeln;
-    end;
-  end;
-end;
+{ The statistics report (simreport). }
 
 procedure stat;
-var
-  span: real;
-  k: integer;
 begin
-  span := time - _tces;
-  writeln;
-  writeln('STATISTICS at time ', time: 0: 4, ' (collected since ', _tces: 0: 4, '), replication ',
-    nrep);
-  if title <> '' then
-    writeln('  ', title);
-  nodeStatistics(span);
-  writeln('  LISTS');
-  listHeader;
-  for k := 1 to _n_list do
-    listLine(k, span);
-  variableStatistics(span);
-  tableStatistics;
-  writeln;
+  _statistics;
 end;
 
 end.

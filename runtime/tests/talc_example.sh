@@ -27,11 +27,12 @@ rc=$?
 status=0
 fail() { echo "FAIL $*"; status=1; }
 [ $rc -eq 0 ] || fail "exit code $rc"
-busy=$(awk '$1=="U_SERVER" {print $2; exit}' <<<"$out")
-queue=$(awk '$1=="IL_QUEUE" {print $6; exit}' <<<"$out")
-wait=$(awk '$1=="IL_QUEUE" {print $9; exit}' <<<"$out")
-service=$(awk '$1=="IL_SERVER" {print $9; exit}' <<<"$out")
-within() { awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x != "" && x >= lo && x <= hi) }'; }
+. "$(dirname -- "$0")/csv_lib.sh"
+csv="$dir$stem.csv"
+busy=$(csv_get "$csv" 1 resource SERVER mean_in_use)
+queue=$(csv_get "$csv" 1 list "IL_QUEUE 1" mean_length)
+wait=$(csv_get "$csv" 1 list "IL_QUEUE 1" mean_stay)
+service=$(csv_get "$csv" 1 list "IL_SERVER 1" mean_stay)
 within "$busy" 0.75 0.85 || fail "utilisation $busy, expected 0.8"
 within "$queue" 2.2 4.4 || fail "mean number waiting $queue, expected 3.2"
 within "$wait" 22 44 || fail "mean wait $wait, expected 32"

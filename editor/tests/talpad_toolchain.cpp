@@ -173,10 +173,14 @@ void ToolchainTest::endToEnd() {
   QCOMPARE(outcome, CompilePipeline::Outcome::Built);
   QCOMPARE(notices->take(), QStringList());
   window->Ejecutar();
-  // The simulation runs, shows its report and asks what to do next: quit, as a user would.
+  // The program asks first (run, replications, trace, quit): run, as a user would; it then
+  // shows its report and asks what to do next: quit.
   ConsolePane* pane = window->consolePane();
-  QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("Q quit"), 60000);
-  QVERIFY(pane->outputText().contains("STATISTICS"));
+  QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("Q quit [R]:"), 60000);
+  pane->inputEdit()->setText("R");
+  QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("Q quit [Q]:"), 60000);
+  QVERIFY2(pane->outputText().contains("Events executed:"), qPrintable(pane->outputText()));
   pane->inputEdit()->setText("Q");
   QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
   QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 60000);
@@ -255,11 +259,19 @@ cp "$sources/MM1.DPR" "$base.DPR"
 
   window->Ejecutar();
   ConsolePane* pane = window->consolePane();
-  QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("[Q]:"), 30000);
-  QVERIFY(pane->outputText().startsWith("TALPEN simulation bank queue"));
-  QTest::keyClicks(pane->inputEdit(), "Q");
-  QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
+  if (!console) {
+    // The editor form reads its answers from the pane: run at the start, quit after the run.
+    QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("[R]:"), 30000);
+    QTest::keyClicks(pane->inputEdit(), "R");
+    QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(pane->outputText().contains("[Q]:"), 30000);
+    QTest::keyClicks(pane->inputEdit(), "Q");
+    QTest::keyClick(pane->inputEdit(), Qt::Key_Return);
+  }
+  // The console form, reading from no terminal, runs in batch and ends by itself.
   QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 30000);
+  QVERIFY(pane->outputText().startsWith("TALPEN simulation bank queue"));
+  QVERIFY2(pane->outputText().contains("Events executed:"), qPrintable(pane->outputText()));
   QVERIFY2(pane->outputText().contains("ended with exit code 0"), qPrintable(pane->outputText()));
 }
 

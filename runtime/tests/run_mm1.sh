@@ -47,6 +47,13 @@ grep -q "run again" <<<"$out" && fail "the console form showed a menu without a 
 answered=$(cd "$(dirname -- "$program")" && printf 'R\nQ\n' | timeout 20 "$program" 2>&1)
 [ "$(grep -Ec "$heading" <<<"$answered")" = 1 ] ||
   fail "the console form read answers from a pipe"
+# At a terminal the console form offers its menus: two replications, run, quit.
+if command -v script > /dev/null; then
+  term=$(cd "$(dirname -- "$program")" && printf 'N\n2\nR\nQ\n' | timeout 20 script -qec "$program" /dev/null 2>&1)
+  grep -q "R run, N number of replications (1), T trace (off), Q quit \[R\]" <<<"$term" &&
+    grep -q "summary of 2 replications" <<<"$term" && grep -q "R run again" <<<"$term" ||
+    fail "the console form at a terminal did not show its menus or run two replications"
+fi
 # The editor form reads its answers: R at the start menu, R to run again, Q to end.
 edited=$(cd "$(dirname -- "$editor")" && printf 'R\nR\nQ\n' | timeout 20 "$editor" 2>&1)
 rc=$?

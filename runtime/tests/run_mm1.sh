@@ -49,7 +49,7 @@ answered=$(cd "$(dirname -- "$program")" && printf 'R\nQ\n' | timeout 20 "$progr
   fail "the console form read answers from a pipe"
 # At a terminal the console form offers its menus: two replications, run, quit.
 if command -v script > /dev/null; then
-  term=$(cd "$(dirname -- "$program")" && printf 'N\n2\nR\nQ\n' | timeout 20 script -qec "$program" /dev/null 2>&1)
+  term=$(cd "$(dirname -- "$program")" && printf 'N\n2\nR\nQ\n' | timeout 20 script -qec "./$(basename -- "$program")" /dev/null 2>&1)
   grep -q "R run, N number of replications (1), T trace (off), Q quit \[R\]" <<<"$term" &&
     grep -q "summary of 2 replications" <<<"$term" && grep -q "R run again" <<<"$term" ||
     fail "the console form at a terminal did not show its menus or run two replications"

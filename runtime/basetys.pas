@@ -68,7 +68,9 @@ type
   end;
 
 const
-  MAXREAL = 1.7e38;
+  { A capacity "without limit" is compared with MAXREAL after it was stored in a real: the
+    constant must have the precision of real, or the comparison never holds. }
+  MAXREAL = real(1.7e38);
   MAXINTEGER = high(integer);
   MAXWORD = high(word);
 

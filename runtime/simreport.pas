@@ -493,7 +493,9 @@ begin
           cap := gluecapacity(r, e);
         if cap >= 0 then
           put(rows, 0, cap);
-        if s > 0 then
+        { An unlimited resource keeps no count of its units in use (its messages in
+          service are in its internal list). }
+        if (s > 0) and (cap < MAXREAL) then
         begin
           variableStats(s + e - 1, span, mean, sd, lo, hi, cur);
           put(rows, 1, mean);

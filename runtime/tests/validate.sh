@@ -4,7 +4,8 @@
 # for each line "kind,name,statistic,theory" of MODEL.expect the mean across replications
 # (replication 0 of the CSV) must lie within its 95 % half-width of the theory, and that
 # half-width must be tight (at most TIGHT of the theory, default 0.1) so that a loose
-# interval cannot hide a fault.  Theory 0 must be met exactly.
+# interval cannot hide a fault.  Theory 0 must be met exactly, and so must inf (an unlimited
+# capacity).
 # usage: validate.sh TALC BIN-FOLDER WORK-FOLDER MODELS-FOLDER [REPLICATIONS]
 set -u
 talc=$1
@@ -38,13 +39,16 @@ for model in "$models"/*.tpn; do
     case $kind in ''|'#'*) continue ;; esac
     value=$(csv_get "$csv" 0 "$kind" "$name" "$statistic")
     hw=$(csv_get "$csv" 0 "$kind" "$name" "${statistic}_halfwidth")
-    verdict=$(awk -v v="$value" -v h="$hw" -v t="$theory" -v tight="$tight" 'BEGIN {
+    case $theory in
+      inf|nan) if [ "$value" = "$theory" ]; then verdict=ok; else verdict=off; fi ;;
+      *) verdict=$(awk -v v="$value" -v h="$hw" -v t="$theory" -v tight="$tight" 'BEGIN {
       if (v == "" || h == "" || h == "nan") { print "missing"; exit }
       d = v - t; if (d < 0) d = -d
       if (t == 0) { print (d == 0 && h == 0) ? "ok" : "off"; exit }
       at = t < 0 ? -t : t
       if (h > tight * at) { print "loose"; exit }
-      print (d <= h) ? "ok" : "off" }')
+      print (d <= h) ? "ok" : "off" }') ;;
+    esac
     line=$(printf '%-7s %-14s %-20s theory %-9s simulated %s +/- %s' "$stem" "$name" "$statistic" "$theory" "$value" "$hw")
     case $verdict in
       ok) echo "ok   $line" ;;

@@ -71,6 +71,8 @@ implementation
 
 uses SysUtils, dlgio;
 
+{$inline on}
+
 type
   TStream = record
     w: array[0..3] of qword;   { xoshiro256 state }
@@ -105,38 +107,57 @@ begin
   st.started := true;
 end;
 
-{ xoshiro256** (Blackman and Vigna). }
-function nextRaw(var st: TStream): qword;
-var
-  t: qword;
+const
+  { 2^-53.  Typed, so that (53-bit integer) * Unit53 is a double-precision product: with an
+    untyped constant, which single precision holds exactly, fpc would multiply in single
+    precision, keep 24 bits of the variate and round values near 1 up to 1.0. }
+  Unit53: double = 1.0 / 9007199254740992.0;
+
+{ Out of _unif01: building the message text needs an exception frame, which _unif01 would
+  otherwise set up on every draw. }
+procedure streamError(s: integer);
 begin
-  result := RolQWord(st.w[1] * 5, 7) * 9;
-  t := st.w[1] shl 17;
-  st.w[2] := st.w[2] xor st.w[0];
-  st.w[3] := st.w[3] xor st.w[1];
-  st.w[1] := st.w[1] xor st.w[2];
-  st.w[0] := st.w[0] xor st.w[3];
-  st.w[2] := st.w[2] xor t;
-  st.w[3] := RolQWord(st.w[3], 45);
+  _error('invalid random stream ' + IntToStr(s));
 end;
 
+{ One step of xoshiro256** (Blackman and Vigna) on stream s; the state is worked on in
+  locals, which fpc keeps in registers. }
 function _unif01(s: integer): real;
 var
-  raw: qword;
+  st: ^TStream;
+  w0, w1, w2, w3, t, raw: qword;
+  seed: longint;
 begin
   if (s < 1) or (s > 10) then
-    _error('invalid random stream ' + IntToStr(s));
-  if not Streams[s].started or (Streams[s].seed <> rn[s]) then
-    seedStream(Streams[s], s, rn[s]);
-  raw := nextRaw(Streams[s]);
-  result := (raw shr 11) * (1.0 / 9007199254740992.0);
+    streamError(s);
+  st := @Streams[s];
+  if not st^.started or (st^.seed <> rn[s]) then
+    seedStream(st^, s, rn[s]);
+  w0 := st^.w[0];
+  w1 := st^.w[1];
+  w2 := st^.w[2];
+  w3 := st^.w[3];
+  raw := RolQWord(w1 * 5, 7) * 9;
+  t := w1 shl 17;
+  w2 := w2 xor w0;
+  w3 := w3 xor w1;
+  w1 := w1 xor w2;
+  w0 := w0 xor w3;
+  w2 := w2 xor t;
+  w3 := RolQWord(w3, 45);
+  st^.w[0] := w0;
+  st^.w[1] := w1;
+  st^.w[2] := w2;
+  st^.w[3] := w3;
+  result := (raw shr 11) * Unit53;
   { The seed written back comes from other bits than the variate itself. }
-  rn[s] := longint((raw and $7FFFFFFF) or 1);
-  Streams[s].seed := rn[s];
+  seed := longint((raw and $7FFFFFFF) or 1);
+  rn[s] := seed;
+  st^.seed := seed;
 end;
 
 { A uniform real on (0, 1]: safe under ln. }
-function unifPos(s: integer): real;
+function unifPos(s: integer): real; inline;
 begin
   result := 1.0 - _unif01(s);
 end;

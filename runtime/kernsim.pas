@@ -80,11 +80,14 @@ implementation
 
 uses dlgio, simreport, pru;
 
+{$inline on}
+
 type
+  { 32 bytes, the wide fields first. }
   TEvent = record
     t: real;
-    prio: integer;
     seq: int64;
+    prio: integer;
     n, e: integer;
     blocked: boolean;
   end;
@@ -95,11 +98,23 @@ type
     seq: int64;
   end;
 
+  { The mean length of a list and its deviation, with the integrals and the span they were
+    computed from. }
+  TMeanLength = record
+    span, la, l2, mean, sd: real;
+  end;
+
+  { The heap seen through a plain pointer, so that the sift loops index it directly. }
+  TEventArr = array[0..(System.High(longint) div System.SizeOf(TEvent)) - 1] of TEvent;
+  PEventArr = ^TEventArr;
+  PEvent = ^TEvent;
+
 var
   Fel: TFel;
   RunNo, SeenRun: integer;  { runs begun; the run the list counters belong to }
   SeenTces: real;
   Dep: array of longint;    { departures from each list since statistics were cleared }
+  Means: array of TMeanLength; { per list: the last mean length computed and its inputs }
   SaveRec: array of pointer; { per record type: holds the O_ fields while _copy works }
 
 { Small text helpers of our own: SysUtils would bring names such as Time into scope. }
@@ -121,7 +136,7 @@ begin
   result := System.Copy(s, a, b - a + 1);
 end;
 
-function before(const a, b: TEvent): boolean;
+function before(const a, b: TEvent): boolean; inline;
 begin
   if a.t <> b.t then
     result := a.t < b.t
@@ -131,129 +146,179 @@ begin
     result := a.seq < b.seq;
 end;
 
-{ _com empties the list by setting _ff to nil: a new run begins.  _init switches the trace
-  off before the model's INIT schedules the first event, so a trace asked for every run is
-  switched on here. }
-procedure felCheck;
+procedure felStart;
+begin
+  Fel.count := 0;
+  _ff := @Fel;
+  RunNo := RunNo + 1;
+  _runs := RunNo;
+  { _init switches the trace off before the model's INIT schedules the first event, so a
+    trace asked for every run is switched on here. }
+  if _tracewanted then
+    _bt := true;
+end;
+
+{ _com empties the list by setting _ff to nil: a new run begins. }
+procedure felCheck; inline;
 begin
   if _ff <> pointer(@Fel) then
+    felStart;
+end;
+
+{ d^ := s^ field by field: fpc copies a record of this size with rep movsq, which costs
+  more than the whole comparison. }
+procedure copyEvent(d, s: PEvent); inline;
+begin
+  d^.t := s^.t;
+  d^.seq := s^.seq;
+  d^.prio := s^.prio;
+  d^.n := s^.n;
+  d^.e := s^.e;
+  d^.blocked := s^.blocked;
+end;
+
+{ Puts x at hole i of the heap or above it. }
+procedure placeUp(i: integer; const x: TEvent); inline;
+var
+  p: integer;
+  ev: PEventArr;
+  q: PEvent;
+begin
+  ev := PEventArr(Fel.ev);
+  while i > 0 do
   begin
-    Fel.count := 0;
-    _ff := @Fel;
-    RunNo := RunNo + 1;
-    _runs := RunNo;
-    if _tracewanted then
-      _bt := true;
+    p := (i - 1) shr 1;
+    q := @ev^[p];
+    if not before(x, q^) then
+      System.Break;
+    copyEvent(@ev^[i], q);
+    i := p;
   end;
+  copyEvent(@ev^[i], @x);
 end;
 
 procedure siftUp(i: integer);
 var
-  p: integer;
   x: TEvent;
 begin
-  x := Fel.ev[i];
-  while i > 0 do
-  begin
-    p := (i - 1) div 2;
-    if not before(x, Fel.ev[p]) then
-      System.Break;
-    Fel.ev[i] := Fel.ev[p];
-    i := p;
-  end;
-  Fel.ev[i] := x;
+  copyEvent(@x, @Fel.ev[i]);
+  placeUp(i, x);
 end;
 
-procedure siftDown(i: integer);
+{ Puts x at hole i of the heap or below it; returns where it went. }
+function placeDown(i: integer; const x: TEvent): integer; inline;
 var
-  c: integer;
-  x: TEvent;
+  c, count: integer;
+  ev: PEventArr;
+  q: PEvent;
 begin
-  x := Fel.ev[i];
+  ev := PEventArr(Fel.ev);
+  count := Fel.count;
   repeat
     c := 2 * i + 1;
-    if c >= Fel.count then
+    if c >= count then
       System.Break;
-    if (c + 1 < Fel.count) and before(Fel.ev[c + 1], Fel.ev[c]) then
+    q := @ev^[c];
+    if (c + 1 < count) and before(ev^[c + 1], q^) then
+    begin
       c := c + 1;
-    if not before(Fel.ev[c], x) then
+      q := @ev^[c];
+    end;
+    if not before(q^, x) then
       System.Break;
-    Fel.ev[i] := Fel.ev[c];
+    copyEvent(@ev^[i], q);
     i := c;
   until false;
-  Fel.ev[i] := x;
+  copyEvent(@ev^[i], @x);
+  result := i;
 end;
 
+{ Removes the event at i: the last one fills the hole, going down or else up. }
 procedure removeAt(i: integer);
+var
+  x: TEvent;
+  count: integer;
 begin
-  Fel.count := Fel.count - 1;
-  if i < Fel.count then
+  count := Fel.count - 1;
+  Fel.count := count;
+  if i < count then
   begin
-    Fel.ev[i] := Fel.ev[Fel.count];
-    siftDown(i);
-    siftUp(i);
+    copyEvent(@x, @Fel.ev[count]);
+    { An event that moved down cannot go up: its place now holds a former child, which
+      comes after the parent of that place. }
+    if (placeDown(i, x) = i) and (i > 0) then
+      siftUp(i);
   end;
 end;
 
 procedure _afel(n, e: integer; ev: byte; blocked: boolean; t: real; prio: integer = -1);
 var
   x: TEvent;
+  c: integer;
+  s: int64;
 begin
   felCheck;
-  if Fel.count = System.Length(Fel.ev) then
-    System.SetLength(Fel.ev, 2 * Fel.count + 16);
+  c := Fel.count;
+  if c = System.Length(Fel.ev) then
+    System.SetLength(Fel.ev, 2 * c + 16);
   x.t := t;
   if prio >= 0 then
     x.prio := prio
   else
     x.prio := ev;
-  Fel.seq := Fel.seq + 1;
-  x.seq := Fel.seq;
+  s := Fel.seq + 1;
+  Fel.seq := s;
+  x.seq := s;
   x.n := n;
   x.e := e;
   x.blocked := blocked;
-  Fel.ev[Fel.count] := x;
-  Fel.count := Fel.count + 1;
-  siftUp(Fel.count - 1);
+  Fel.count := c + 1;
+  placeUp(c, x);
 end;
 
 procedure _exfel;
 var
   i, best: integer;
+  ev: PEventArr;
+  q: PEvent;
 begin
   felCheck;
-  best := -1;
-  if (Fel.count > 0) and not Fel.ev[0].blocked then
+  ev := PEventArr(Fel.ev);
+  if (Fel.count > 0) and not ev^[0].blocked then
     best := 0
   else
-    for i := 0 to Fel.count - 1 do
-      if not Fel.ev[i].blocked and ((best < 0) or before(Fel.ev[i], Fel.ev[best])) then
-        best := i;
-  if best < 0 then
   begin
-    _n := 1;
-    iev := 0;
-    if time < tsim then
-      time := tsim;
-    _es := true;
-    System.Exit;
+    best := -1;
+    for i := 0 to Fel.count - 1 do
+      if not ev^[i].blocked and ((best < 0) or before(ev^[i], ev^[best])) then
+        best := i;
+    if best < 0 then
+    begin
+      _n := 1;
+      iev := 0;
+      if time < tsim then
+        time := tsim;
+      _es := true;
+      System.Exit;
+    end;
   end;
+  q := @ev^[best];
+  time := q^.t;
+  _n := q^.n;
+  iev := q^.e;
+  removeAt(best);
   { An event past the run length goes back to the list unexecuted (the main program does
     that), so it is not counted. }
-  if (tsim <= 0) or (Fel.ev[best].t <= tsim) then
+  if (tsim <= 0) or (time <= tsim) then
     _nevents := _nevents + 1;
-  time := Fel.ev[best].t;
-  _n := Fel.ev[best].n;
-  iev := Fel.ev[best].e;
-  removeAt(best);
 end;
 
-function sameTime(a, b: real): boolean;
+function sameTime(a, b: real): boolean; inline;
 begin
   result := abs(a - b) <= 1e-9 * (1.0 + abs(b));
 end;
 
-function fmax(a, b: real): real;
+function fmax(a, b: real): real; inline;
 begin
   if a > b then
     result := a
@@ -347,28 +412,53 @@ end;
 
 { List statistics. }
 
-procedure checkList(l: integer);
+{ The errors of the list operations.  They are procedures of their own because a procedure
+  that builds a message text gets an exception frame for its string temporaries, which the
+  list operations would then set up on every call. }
+procedure listRangeError(l: integer);
 begin
-  if (l < 1) or (l > nlist) then
-    _error('list number ' + istr(l) + ' out of range');
+  _error('list number ' + istr(l) + ' out of range');
 end;
 
-{ Called before every list operation: resets the kernel's own counters when a new run
-  started or statistics were cleared. }
-procedure statCheck;
+procedure noMessageToPut(l: integer);
+begin
+  _error('no message to put into list ' + trimmed(_tnl[l]));
+end;
+
+procedure noMessageToTake(l: integer);
+begin
+  _error('no message to take out of list ' + trimmed(_tnl[l]));
+end;
+
+procedure notInList(l: integer; m: _pl);
+begin
+  _error('message ' + istr(m^.number) + ' is not in list ' + trimmed(_tnl[l]));
+end;
+
+procedure noStayEnds(l: integer);
+begin
+  _error('no message of list ' + trimmed(_tnl[l]) + ' ends its stay now');
+end;
+
+procedure checkList(l: integer); inline;
+begin
+  if (l < 1) or (l > nlist) then
+    listRangeError(l);
+end;
+
+procedure statReset;
 var
   k: integer;
 begin
-  felCheck;
-  if (System.Length(Dep) = nlist + 1) and (SeenRun = RunNo) and (_tces = SeenTces) then
-    System.Exit;
   SeenRun := RunNo;
   SeenTces := _tces;
   System.SetLength(Dep, nlist + 1);
   System.SetLength(_minl, nlist + 1);
+  System.SetLength(Means, nlist + 1);
   for k := 1 to nlist do
   begin
     Dep[k] := 0;
+    Means[k].span := 0;
     _minl[k] := _l^[k];
     if _lm^[k] < _l^[k] then
       _lm^[k] := _l^[k];
@@ -377,79 +467,90 @@ begin
   end;
 end;
 
-{ Brings the time integrals of list k up to now. }
-procedure accumulate(k: integer);
+{ Called before every list operation: resets the kernel's own counters when a new run
+  started or statistics were cleared. }
+procedure statCheck; inline;
+begin
+  felCheck;
+  if (SeenRun <> RunNo) or (_tces <> SeenTces) or (System.Length(Dep) <> nlist + 1) then
+    statReset;
+end;
+
+{ Brings the time integrals of list k, of length n, up to time t. }
+procedure accumulate(k: integer; t: real; n: longint); inline;
 var
   dt, len: real;
 begin
-  dt := time - _hc^[k];
+  dt := t - _hc^[k];
   if dt > 0 then
   begin
-    len := _l^[k];
+    len := n;
     _la^[k] := _la^[k] + len * dt;
     _l2^[k] := _l2^[k] + len * len * dt;
-    if _l^[k] = 0 then
+    if n = 0 then
       _tl^[k] := _tl^[k] + dt;
   end;
-  _hc^[k] := time;
+  _hc^[k] := t;
 end;
 
-procedure refreshLength(k: integer);
+{ The length of list k has just become len, at time t: its extremes, its mean length and
+  the deviation.  These take two divisions and a square root, unless the result is known:
+  integrals of +0 give +0 (a list that is never occupied while time passes), and the same
+  integrals over the same span give what they gave last time (a second change of the list
+  at the same time).  Reals are compared by their bit patterns (+0.0 is 0). }
+procedure refreshLength(k: integer; len: longint; t: real);
 var
-  span, mean: real;
+  span, mean, la, l2: real;
+  c: ^TMeanLength;
 begin
-  if _l^[k] > _lm^[k] then
-    _lm^[k] := _l^[k];
-  if _l^[k] < _minl[k] then
-    _minl[k] := _l^[k];
-  span := time - _tces;
+  if len > _lm^[k] then
+    _lm^[k] := len;
+  if len < _minl[k] then
+    _minl[k] := len;
+  span := t - _tces;
   if span > 0 then
   begin
-    mean := _la^[k] / span;
-    _lp^[k] := mean;
-    _de^[k] := fmax(0.0, _l2^[k] / span - mean * mean);
-    _de^[k] := System.Sqrt(_de^[k]);
+    la := _la^[k];
+    l2 := _l2^[k];
+    if (PInt64(@la)^ = 0) and (PInt64(@l2)^ = 0) then
+    begin
+      _lp^[k] := 0;
+      _de^[k] := 0;
+    end
+    else
+    begin
+      c := @Means[k];
+      if (PInt64(@span)^ <> PInt64(@c^.span)^) or (PInt64(@la)^ <> PInt64(@c^.la)^) or
+         (PInt64(@l2)^ <> PInt64(@c^.l2)^) then
+      begin
+        c^.span := span;
+        c^.la := la;
+        c^.l2 := l2;
+        mean := la / span;
+        c^.mean := mean;
+        c^.sd := System.Sqrt(fmax(0.0, l2 / span - mean * mean));
+      end;
+      _lp^[k] := c^.mean;
+      _de^[k] := c^.sd;
+    end;
   end
   else
-    _lp^[k] := _l^[k];
+    _lp^[k] := len;
 end;
 
-procedure entered(k: integer; m: _pl);
-begin
-  m^._ent := time;
-  m^._lis := k;
-  _l^[k] := _l^[k] + 1;
-  _en^[k] := _en^[k] + 1;
-  refreshLength(k);
-  _swt := false;
-end;
-
-procedure left(k: integer; m: _pl);
+{ Links m into list l behind prev (nil: at the head) and counts the entry. }
+procedure linkAfter(l: integer; m, prev: _pl); inline;
 var
-  stay, mean: real;
-begin
-  m^._lis := 0;
-  _l^[k] := _l^[k] - 1;
-  stay := time - m^._ent;
-  Dep[k] := Dep[k] + 1;
-  _tp^[k] := _tp^[k] + stay;
-  _tp2^[k] := _tp2^[k] + stay * stay;
-  if stay > _mtp^[k] then
-    _mtp^[k] := stay;
-  mean := _tp^[k] / Dep[k];
-  _tpp^[k] := mean;
-  _dp^[k] := System.Sqrt(fmax(0.0, _tp2^[k] / Dep[k] - mean * mean));
-  refreshLength(k);
-end;
-
-{ Links m into list l behind prev (nil: at the head). }
-procedure linkAfter(l: integer; m, prev: _pl);
+  t: real;
+  len: longint;
 begin
   checkList(l);
   if m = nil then
-    _error('no message to put into list ' + trimmed(_tnl[l]));
+    noMessageToPut(l);
   statCheck;
-  accumulate(l);
+  t := time;
+  len := _l^[l];
+  accumulate(l, t, len);
   if prev = nil then
   begin
     m^.p := _fl[l];
@@ -462,7 +563,13 @@ begin
   end;
   if m^.p = nil then
     _ll[l] := m;
-  entered(l, m);
+  m^._ent := t;
+  m^._lis := l;
+  len := len + 1;
+  _l^[l] := len;
+  _en^[l] := _en^[l] + 1;
+  refreshLength(l, len, t);
+  _swt := false;
 end;
 
 function predecessorOf(l: integer; m: _pl): _pl;
@@ -477,7 +584,7 @@ begin
     q := q^.p;
   end;
   if q = nil then
-    _error('message ' + istr(m^.number) + ' is not in list ' + trimmed(_tnl[l]));
+    notInList(l, m);
 end;
 
 procedure _agr(l: integer; m: _pl; side: char);
@@ -485,24 +592,32 @@ begin
   if l = 0 then
     System.Exit;
   checkList(l);
-  if side in ['f', 'F'] then
+  if (side = 'f') or (side = 'F') then
     linkAfter(l, m, nil)
   else
     linkAfter(l, m, _ll[l]);
 end;
 
+{ Unlinks m from list l and counts the departure: its stay, their mean and deviation. }
 procedure _extr(m: _pl; l: integer);
 var
   prev: _pl;
+  t, stay, mean, tp, tp2: real;
+  len, d: longint;
 begin
   if l = 0 then
     System.Exit;
   checkList(l);
   if m = nil then
-    _error('no message to take out of list ' + trimmed(_tnl[l]));
+    noMessageToTake(l);
   statCheck;
-  prev := predecessorOf(l, m);
-  accumulate(l);
+  if _fl[l] = m then
+    prev := nil
+  else
+    prev := predecessorOf(l, m);
+  t := time;
+  len := _l^[l];
+  accumulate(l, t, len);
   if prev = nil then
     _fl[l] := m^.p
   else
@@ -510,7 +625,42 @@ begin
   if _ll[l] = m then
     _ll[l] := prev;
   m^.p := nil;
-  left(l, m);
+  m^._lis := 0;
+  len := len - 1;
+  _l^[l] := len;
+  stay := t - m^._ent;
+  d := Dep[l] + 1;
+  Dep[l] := d;
+  tp := _tp^[l] + stay;
+  _tp^[l] := tp;
+  tp2 := _tp2^[l] + stay * stay;
+  _tp2^[l] := tp2;
+  if stay > _mtp^[l] then
+    _mtp^[l] := stay;
+  if (PInt64(@tp)^ = 0) and (PInt64(@tp2)^ = 0) then
+  begin
+    { Stays of +0 only: +0 / d and its deviation are +0. }
+    _tpp^[l] := 0;
+    _dp^[l] := 0;
+  end
+  else
+  begin
+    mean := tp / d;
+    _tpp^[l] := mean;
+    _dp^[l] := System.Sqrt(fmax(0.0, tp2 / d - mean * mean));
+  end;
+  refreshLength(l, len, t);
+end;
+
+{ node := s without making a new string when node already holds that text, as it mostly
+  does: the messages of a list tend to come from one node. }
+procedure assignName(var d: string; const s: shortstring); inline;
+var
+  n: integer;
+begin
+  n := System.Length(s);
+  if (System.Length(d) <> n) or (System.CompareByte(Pointer(d)^, s[1], n) <> 0) then
+    d := s;
 end;
 
 procedure _exal(m: _pl);
@@ -520,7 +670,7 @@ begin
   _r := m^.r;
   _b := m^.b;
   number := m^.number;
-  node := m^.nor;
+  assignName(node, m^.nor);
 end;
 
 procedure _exalo(m: _pl);
@@ -530,7 +680,7 @@ begin
   _or := m^.r;
   _ob := m^.b;
   o_number := m^.number;
-  o_node := m^.nor;
+  assignName(o_node, m^.nor);
 end;
 
 procedure _exlx(var m: _pl; l: integer);
@@ -548,7 +698,7 @@ begin
     end;
     q := q^.p;
   end;
-  _error('no message of list ' + trimmed(_tnl[l]) + ' ends its stay now');
+  noStayEnds(l);
 end;
 
 procedure _inter(l: integer; m, prev, next: _pl);
@@ -994,20 +1144,26 @@ begin
   _dt := h;
 end;
 
-procedure _trace;
+procedure traceLists;
 var
   k: integer;
 begin
-  { The main program calls a source node only for its own event, in the first pass. }
-  if (ino >= 1) and (ino <= _nuno) and (_tipnod[ino] = 'I') and (_n = ino) and _ci1 then
-    _arrival(ino, iev);
-  if not (_bt and _bftr) then
-    System.Exit;
   write(_ftra, '  lists:');
   for k := 1 to nlist do
     if _l^[k] > 0 then
       write(_ftra, ' ', trimmed(_tnl[k]), '=', _l^[k]);
   writeln(_ftra);
+end;
+
+{ After every node call: an arrival is counted (the main program calls a source node only
+  for its own event, in the first pass); the lengths go to the trace only when it asks for
+  them. }
+procedure _trace;
+begin
+  if _ci1 and (_n = ino) and (ino >= 1) and (ino <= _nuno) and (_tipnod[ino] = 'I') then
+    _arrival(ino, iev);
+  if _bt and _bftr then
+    traceLists;
 end;
 
 procedure tab(x: real; t: integer);

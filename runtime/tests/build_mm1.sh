@@ -26,6 +26,7 @@ rc=$?
 [ ! -e "${good}Testigo.MRK" ] || fail "marker left after a successful build"
 [ -s "${good}MM1.log" ] || fail "log ${good}MM1.log missing"
 [ -d "${good}.talpen-obj/MM1" ] || fail "object folder missing"
+head -1 "${good}MM1.log" | grep -q -- " -O2 -gl " || fail "the program is not compiled with -O2 -gl"
 ls -- "$good" | grep -q -E '\.(o|ppu)$' && fail "object files beside the model"
 
 editor="$work/editor form/"

@@ -113,8 +113,21 @@ end;
 
 procedure bounds;
 var
-  mean, sd, lo, hi: real;
+  mean, sd, lo, hi, u: real;
+  narrow: single;
+  i: integer;
+  fine: boolean;
 begin
+  { 53 bits per variate: single precision (24 bits) cannot hold most of them. }
+  rn[5] := 4242;
+  fine := false;
+  for i := 1 to 20 do
+  begin
+    u := _unif01(5);
+    narrow := u;
+    fine := fine or (narrow <> u);
+  end;
+  check(fine, '_unif01 gives double-precision variates');
   moments(dUnif, 5, mean, sd, lo, hi);
   check((lo >= 2) and (hi < 5), 'UNIF(2,5) stays in [2,5)');
   moments(dUnifi, 5, mean, sd, lo, hi);

@@ -114,10 +114,17 @@ begin
   _exfel;
   check((_n = 1) and (iev = 0) and (basetys.time = 100) and _es,
     'an empty event list ends the run at TSIM');
+  check(_nevents = 7, 'the events taken off the list are counted, removed ones are not');
+
+  _afel(1, 1, 0, false, 150);
+  _exfel;
+  check((basetys.time = 150) and (_nevents = 7),
+    'the event past TSIM, which the main program puts back, is not counted');
 
   _afel(1, 1, 0, false, 3);
   _com;
   check(voidfel, '_com empties the event list');
+  check(_nevents = 7, 'the event count runs on across runs');
 end;
 
 procedure lists;

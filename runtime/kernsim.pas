@@ -72,6 +72,10 @@ procedure _rkf(first, last: integer);
 procedure _eul(first, last: integer);
 procedure _rk4(first, last: integer);
 
+{ The derived list statistics (mean length, mean stay and their deviations) as every list
+  change would have left them; the report calls it when the changes do not keep them. }
+procedure _derivedstats;
+
 procedure _trace;
 procedure stat;
 procedure tab(x: real; t: integer);
@@ -116,6 +120,17 @@ var
   Dep: array of longint;    { departures from each list since statistics were cleared }
   Means: array of TMeanLength; { per list: the last mean length computed and its inputs }
   SaveRec: array of pointer; { per record type: holds the O_ fields while _copy works }
+
+{ Model code reads the mean length, the mean stay and their deviations (MEDL, DMEDL, MSTL,
+  DMSTL) straight from their arrays, so every list change keeps them current, at the price
+  of divisions and square roots.  When the build script found that no code of the model
+  reads them, they are left to _derivedstats. }
+{$ifdef TALPEN_GLUE}
+{$I talpen_lists.inc}
+{$else}
+const
+  _gluederived: boolean = true;
+{$endif}
 
 { Small text helpers of our own: SysUtils would bring names such as Time into scope. }
 function istr(i: int64): string;
@@ -568,7 +583,10 @@ begin
   len := len + 1;
   _l^[l] := len;
   _en^[l] := _en^[l] + 1;
-  refreshLength(l, len, t);
+  if _gluederived then
+    refreshLength(l, len, t)
+  else if len > _lm^[l] then
+    _lm^[l] := len;
   _swt := false;
 end;
 
@@ -637,6 +655,12 @@ begin
   _tp2^[l] := tp2;
   if stay > _mtp^[l] then
     _mtp^[l] := stay;
+  if not _gluederived then
+  begin
+    if len < _minl[l] then
+      _minl[l] := len;
+    System.Exit;
+  end;
   if (PInt64(@tp)^ = 0) and (PInt64(@tp2)^ = 0) then
   begin
     { Stays of +0 only: +0 / d and its deviation are +0. }
@@ -1142,6 +1166,27 @@ begin
     h := h * fmax(0.1, 0.84 * exp(-0.25 * ln(err)));
   until false;
   _dt := h;
+end;
+
+procedure _derivedstats;
+var
+  k: integer;
+  mean: real;
+begin
+  if _gluederived then
+    System.Exit;
+  statCheck;
+  for k := 1 to nlist do
+  begin
+    if Dep[k] > 0 then
+    begin
+      mean := _tp^[k] / Dep[k];
+      _tpp^[k] := mean;
+      _dp^[k] := System.Sqrt(fmax(0.0, _tp2^[k] / Dep[k] - mean * mean));
+    end;
+    { As the last change of the list left them. }
+    refreshLength(k, _l^[k], _hc^[k]);
+  end;
 end;
 
 procedure traceLists;

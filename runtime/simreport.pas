@@ -34,7 +34,7 @@ procedure _arrival(n, e: integer);
 implementation
 
 { pru comes last: its names win.  No SysUtils: it would bring names such as Time. }
-uses pru;
+uses kernsim, pru;
 
 type
   TKind = (kList, kResource, kSource, kExit, kVariable);
@@ -514,6 +514,7 @@ var
 begin
   result := nil;
   span := basetys.time - _tces;
+  _derivedstats;
   if _n_ves > 0 then
     _aesva;
   gatherSources(result);

@@ -88,7 +88,7 @@ var
   eabs, erel: real;                 { integration tolerances }
   nrep, ntrep: integer;             { replication number, number of replications }
   number, o_number: longint;        { serial number of the message in hand / other }
-  node, o_node: string;             { creating node of the message in hand / other }
+  node, o_node: string[12];         { creating node of the message in hand / other, as nor }
   icopy: integer;                   { COPYMESS counter outside node code }
   iev: integer;                     { element of the current event }
   ino: integer;                     { element of the node being called }

@@ -487,7 +487,8 @@ end;
 procedure statCheck; inline;
 begin
   felCheck;
-  if (SeenRun <> RunNo) or (_tces <> SeenTces) or (System.Length(Dep) <> nlist + 1) then
+  { SeenRun starts behind RunNo, which felCheck has raised: the first call resets. }
+  if (SeenRun <> RunNo) or (_tces <> SeenTces) then
     statReset;
 end;
 
@@ -676,15 +677,14 @@ begin
   refreshLength(l, len, t);
 end;
 
-{ node := s without making a new string when node already holds that text, as it mostly
-  does: the messages of a list tend to come from one node. }
-procedure assignName(var d: string; const s: shortstring); inline;
-var
-  n: integer;
+{ d := s for the 13 bytes of a string[12] (node and nor), as three moves: the compiler's
+  general string copy costs several times as much, and it runs for every message taken in
+  hand. }
+procedure copyName(var d; const s); inline;
 begin
-  n := System.Length(s);
-  if (System.Length(d) <> n) or (System.CompareByte(Pointer(d)^, s[1], n) <> 0) then
-    d := s;
+  PQWord(@d)^ := PQWord(@s)^;
+  PLongWord(PByte(@d) + 8)^ := PLongWord(PByte(@s) + 8)^;
+  PByte(@d)[12] := PByte(@s)[12];
 end;
 
 procedure _exal(m: _pl);
@@ -694,7 +694,7 @@ begin
   _r := m^.r;
   _b := m^.b;
   number := m^.number;
-  assignName(node, m^.nor);
+  copyName(node, m^.nor);
 end;
 
 procedure _exalo(m: _pl);
@@ -704,7 +704,7 @@ begin
   _or := m^.r;
   _ob := m^.b;
   o_number := m^.number;
-  assignName(o_node, m^.nor);
+  copyName(o_node, m^.nor);
 end;
 
 procedure _exlx(var m: _pl; l: integer);

@@ -329,6 +329,148 @@ begin
   pointer(p) := nil;
 end;
 
+{ Small blocks.  A simulation allocates and frees message headers and records all the time,
+  a few sizes over and over: blocks of up to 256 bytes come from free lists by size (in
+  steps of 16), carved from 64 KiB pieces of the compiler's heap and never given back.
+  Each block has a 16-byte head: a mark that tells the pool's blocks from the heap's (a
+  block allocated before the pool was installed goes back to the heap) and its size class. }
+const
+  PoolMark = qword($7A51E6C3B94D08F1);
+  PoolClasses = 16;
+  PoolPiece = 65536;
+
+type
+  PPoolHead = ^TPoolHead;
+  TPoolHead = record
+    mark: qword;
+    size: qword;   { the size of the block without its head, a multiple of 16 }
+  end;
+
+var
+  HeapManager: TMemoryManager;
+  PoolFrees: array[1..PoolClasses] of pointer;  { the free blocks of each class, chained }
+  PoolNext, PoolEnd: PByte;                        { the unused rest of the current piece }
+
+function poolGet(size: ptruint): pointer;
+var
+  c: ptruint;
+  h: PPoolHead;
+begin
+  if (size = 0) or (size > PoolClasses * 16) then
+    exit(HeapManager.GetMem(size));
+  c := (size + 15) shr 4;
+  result := PoolFrees[c];
+  if result <> nil then
+  begin
+    PoolFrees[c] := PPointer(result)^;
+    exit;
+  end;
+  if (PoolNext = nil) or (PoolEnd - PoolNext < ptrint(c * 16 + SizeOf(TPoolHead))) then
+  begin
+    PoolNext := HeapManager.GetMem(PoolPiece);
+    PoolEnd := PoolNext + PoolPiece;
+  end;
+  h := PPoolHead(PoolNext);
+  h^.mark := PoolMark;
+  h^.size := c * 16;
+  PoolNext := PoolNext + c * 16 + SizeOf(TPoolHead);
+  result := pointer(PByte(h) + SizeOf(TPoolHead));
+end;
+
+function isPooled(p: pointer): boolean; inline;
+begin
+  result := PPoolHead(PByte(p) - SizeOf(TPoolHead))^.mark = PoolMark;
+end;
+
+function poolSize(p: pointer): ptruint; inline;
+begin
+  result := PPoolHead(PByte(p) - SizeOf(TPoolHead))^.size;
+end;
+
+function poolFree(p: pointer): ptruint;
+var
+  c: ptruint;
+begin
+  if p = nil then
+    exit(0);
+  if not isPooled(p) then
+    exit(HeapManager.FreeMem(p));
+  result := poolSize(p);
+  c := result shr 4;
+  PPointer(p)^ := PoolFrees[c];
+  PoolFrees[c] := p;
+end;
+
+function poolFreeSize(p: pointer; size: ptruint): ptruint;
+begin
+  if (p <> nil) and not isPooled(p) then
+    exit(HeapManager.FreeMemSize(p, size));
+  result := poolFree(p);
+end;
+
+function poolAlloc(size: ptruint): pointer;
+begin
+  result := poolGet(size);
+  if (result <> nil) and isPooled(result) then
+    FillChar(result^, poolSize(result), 0)
+  else if result <> nil then
+    FillChar(result^, size, 0);
+end;
+
+function poolMemSize(p: pointer): ptruint;
+begin
+  if isPooled(p) then
+    result := poolSize(p)
+  else
+    result := HeapManager.MemSize(p);
+end;
+
+function poolRealloc(var p: pointer; size: ptruint): pointer;
+var
+  q: pointer;
+  old: ptruint;
+begin
+  if p = nil then
+  begin
+    p := poolGet(size);
+    exit(p);
+  end;
+  if size = 0 then
+  begin
+    poolFree(p);
+    p := nil;
+    exit(nil);
+  end;
+  if not isPooled(p) then
+    exit(HeapManager.ReAllocMem(p, size));
+  old := poolSize(p);
+  if (size <= old) and (size > old - 16) then
+    exit(p);
+  q := poolGet(size);
+  if old < size then
+    Move(p^, q^, old)
+  else
+    Move(p^, q^, size);
+  poolFree(p);
+  p := q;
+  result := q;
+end;
+
+procedure installPool;
+var
+  m: TMemoryManager;
+begin
+  GetMemoryManager(HeapManager);
+  m := HeapManager;
+  m.GetMem := @poolGet;
+  m.FreeMem := @poolFree;
+  m.FreeMemSize := @poolFreeSize;
+  m.AllocMem := @poolAlloc;
+  m.ReAllocMem := @poolRealloc;
+  m.MemSize := @poolMemSize;
+  SetMemoryManager(m);
+end;
+
 const
   { Seeds of the ten streams until the model or an experiment file sets others. }
   DefaultSeeds: array[1..10] of longint =
@@ -339,6 +481,7 @@ var
   k: integer;
 
 initialization
+  installPool;
   for k := 1 to 10 do
     rn[k] := DefaultSeeds[k];
   nrep := 1;

@@ -52,12 +52,12 @@ timed() {
   secs=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }')
 }
 
-# Three rounds, the two programs taking turns so that both meet the same load; the fastest
-# run of each counts.
+# ROUNDS rounds (default 7), the two programs taking turns so that both meet the same load;
+# the fastest run of each counts, as the least disturbed by other work on the machine.
 faster() { [ -z "$2" ] || awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 plain_secs=""
 kernel_secs=""
-for _ in 1 2 3; do
+for _ in $(seq "${ROUNDS:-7}"); do
   timed mm1_plain '^events ([0-9]+)$'
   if faster "$secs" "$plain_secs"; then plain_events=$events; plain_secs=$secs; fi
   timed mm1_bench '^Events executed: *([0-9]+).*'

@@ -138,7 +138,7 @@ TEST(DiscoverNodes, LocatesInitAndDecl) {
   EXPECT_EQ(s.NodeTable[1].EndLine, 4);
   EXPECT_EQ(s.NodeTable[1].HeaderEndLineRef, 3);
   EXPECT_EQ(s.NodeTable[2].EndLine, 6);
-  EXPECT_EQ(s.NodeIndexByName.at("B"), 2);
+  EXPECT_EQ(s.NodeIndexByName.Find("B"), 2);
   EXPECT_TRUE(f.platform.notices.empty());
 }
 

@@ -22,16 +22,29 @@ std::string Cut(std::string_view text, int capacity = kNameCapacity) {
   return std::string(text.substr(0, static_cast<std::size_t>(capacity)));
 }
 
-// Names sort as length-prefixed byte strings: the first differing byte decides, and a name that
-// is a prefix of the other sorts first. Negative, zero or positive as a sorts before, equal to or
-// after b.
-int CompareNames(std::string_view a, std::string_view b) {
-  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+// Names sort as length-prefixed byte strings: the first differing byte decides (as an unsigned
+// byte), and a name that is a prefix of the other sorts first. Negative, zero or positive as a
+// sorts before, equal to or after b.
+int CompareNames(std::string_view a, std::string_view b) { return a.compare(b); }
+
+// The first sixteen bytes of a name as two big-endian numbers, zero bytes standing for those past
+// its end. Two names whose keys differ sort as their keys: the first differing byte lies in the
+// key and is a real byte in at least one of them, which a zero past the end of the other sorts
+// before. Names are short, so nearly every comparison is decided by the keys alone.
+using SortKey = std::array<std::uint64_t, 2>;
+
+SortKey NameKeyOf(std::string_view name) {
+  SortKey key{};
+  for (std::size_t i = 0; i < 16; ++i)
+    key[i / 8] = key[i / 8] << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  return key;
+}
+
+// CompareNames(e.NOM, name), with `key` the NameKey of `name`.
+int CompareEntry(const SymbolEntry& e, std::string_view name, const SortKey& key) {
+  if (e.NameKey[0] != key[0]) return e.NameKey[0] < key[0] ? -1 : 1;
+  if (e.NameKey[1] != key[1]) return e.NameKey[1] < key[1] ? -1 : 1;
+  return CompareNames(e.NOM, name);
 }
 
 // The whole text is an integer number, optionally negative (list texts such as N - 1 may be).
@@ -63,13 +76,14 @@ long long NumberValue(std::string_view text) {
 // Hangs `e` on the tree whose root is current and returns the entry the name now stands for: `e`
 // itself, or the existing entry of a message field that another record declared before.
 SymbolEntry* InsertEntry(TranslatorState& s, SymbolEntry& e) {
+  ++s.TreeVersion;
   if (s.SymbolRoot == nullptr) {
     s.SymbolRoot = &e;
     return &e;
   }
   SymbolEntry* at = s.SymbolRoot;
   for (;;) {
-    const int order = CompareNames(at->NOM, e.NOM);
+    const int order = CompareEntry(*at, e.NOM, e.NameKey);
     if (order != 0) {
       SymbolEntry*& link = order > 0 ? at->Left : at->Right;
       if (link == nullptr) {
@@ -114,6 +128,15 @@ void ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
   s.FoundType = found->TYP;
   s.NotFound = false;
   s.SymbolFound = true;
+}
+
+// The remembered walk for ItemText: one of 256 places, chosen by a hash of the name.
+SymbolState::RememberedWalk& WalkMemo(TranslatorState& s) {
+  constexpr std::size_t kPlaces = 256;
+  if (s.RememberedWalks.empty()) s.RememberedWalks.resize(kPlaces);
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (const char c : s.ItemText) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return s.RememberedWalks[(h ^ h >> 32) & (kPlaces - 1)];
 }
 
 // The scanner's position and item, kept while a name is read ahead and put back afterwards. The
@@ -179,8 +202,9 @@ void FindDatabaseFieldOffPath(TranslatorState& s) {
   ++s.Col;
   NextItem(s);
   const std::string joined = mark.ItemText + "." + s.ItemText;
+  const SortKey key = NameKeyOf(joined);
   for (SymbolEntry* e = s.SymbolRoot; e != nullptr;) {
-    const int order = CompareNames(e->NOM, joined);
+    const int order = CompareEntry(*e, joined, key);
     if (order == 0) {
       if (!e->IsDbField) break;
       TakeDatabaseField(s, *e, mark.ItemStart);
@@ -339,10 +363,16 @@ int PredefinedTypeSize(std::string_view name) {
   return 0;
 }
 
+void SetEntryName(TranslatorState& s, SymbolEntry& e, std::string name) {
+  ++s.TreeVersion;
+  e.NOM = std::move(name);
+  e.NameKey = NameKeyOf(e.NOM);
+}
+
 void STVNAME(TranslatorState& s, bool first, std::string_view name) {
-  Trace(s, "ENTRADA A STVNAME CON " + std::string(name), false);
+  if (s.TraceMode) Trace(s, "ENTRADA A STVNAME CON " + std::string(name), false);
   SymbolEntry& e = s.SymbolPool.emplace_back();
-  e.NOM = Cut(name);
+  SetEntryName(s, e, Cut(name));
   e.Dimensions = s.CurDimensions;
   e.TYPEL = s.CurElemType;
   e.IsDbField = s.DbMode;
@@ -370,21 +400,33 @@ void STVNAME(TranslatorState& s, bool first, std::string_view name) {
 }
 
 void BUSIDAR(TranslatorState& s) {
-  Trace(s, "ENTRADA A BUSIDAR1 CON " + s.ItemText);
+  if (s.TraceMode) Trace(s, "ENTRADA A BUSIDAR1 CON " + s.ItemText);
   s.SymbolFound = false;
   s.FoundType = " ";
   if (s.SymbolRoot == nullptr) s.FoundEntry = nullptr;
   bool nameMet = false;  // the walk ended at an entry of the name
-  for (SymbolEntry* e = s.SymbolRoot; e != nullptr;) {
-    s.FoundEntry = e;
-    const int order = CompareNames(e->NOM, s.ItemText);
-    if (order == 0) {
-      ApplyScopeRule(s, *e);
-      nameMet = true;
-      break;
+  // A walk with CurCh "." may take a database field and move the scanner; it is not remembered.
+  SymbolState::RememberedWalk* const memo = s.CurCh != '.' && s.SymbolRoot != nullptr ? &WalkMemo(s) : nullptr;
+  if (memo != nullptr && memo->Version == s.TreeVersion && memo->Root == s.SymbolRoot && memo->Name == s.ItemText) {
+    s.FoundEntry = memo->LastVisited;
+    nameMet = memo->NameMet;
+    if (nameMet) ApplyScopeRule(s, *memo->LastVisited);
+  } else {
+    const SortKey key = NameKeyOf(s.ItemText);
+    SymbolEntry* last = nullptr;
+    for (SymbolEntry* e = s.SymbolRoot; e != nullptr;) {
+      last = e;
+      const int order = CompareEntry(*e, s.ItemText, key);
+      if (order == 0) {
+        nameMet = true;
+        break;
+      }
+      if (MatchDatabaseField(s, *e)) break;
+      e = order < 0 ? e->Right : e->Left;
     }
-    if (MatchDatabaseField(s, *e)) break;
-    e = order < 0 ? e->Right : e->Left;
+    if (last != nullptr && !s.SymbolFound) s.FoundEntry = last;
+    if (nameMet) ApplyScopeRule(s, *last);
+    if (memo != nullptr) *memo = {s.ItemText, s.SymbolRoot, s.TreeVersion, last, nameMet};
   }
   if (!s.SymbolFound && !nameMet && s.CurCh == '.' && s.DbTableNames.count(s.ItemText) != 0)
     FindDatabaseFieldOffPath(s);
@@ -393,8 +435,8 @@ void BUSIDAR(TranslatorState& s) {
 
 void LookupName(TranslatorState& s) {
   BUSIDAR(s);
-  if (s.SymbolFound && s.FoundEntry->TYPTYP == "RECORD" && s.CurCh == '.') QualifyRecordField(s);
-  if (!s.SymbolFound || s.FoundEntry->TYPTYP != "POINTER" || s.CurCh != '^') return;
+  if (s.SymbolFound && s.CurCh == '.' && std::string_view(s.FoundEntry->TYPTYP) == "RECORD") QualifyRecordField(s);
+  if (!s.SymbolFound || s.CurCh != '^' || std::string_view(s.FoundEntry->TYPTYP) != "POINTER") return;
   if (CharAt(s, s.Col + 1) == '.') {
     QualifyPointerField(s);
     return;
@@ -406,7 +448,7 @@ void LookupName(TranslatorState& s) {
 
 void FindType(TranslatorState& s, std::string_view name) {
   s.NotFound = true;
-  const auto it = s.TypePositionByName.find(std::string(name));
+  const auto it = s.TypePositionByName.find(name);
   if (it == s.TypePositionByName.end()) {
     s.FoundTypeEntry = nullptr;
     s.TypePosition = static_cast<int>(s.TypeList.size()) + 1;  // where the walk ended, past the last
@@ -432,9 +474,9 @@ void AddType(TranslatorState& s, std::string_view name, std::string_view kind) {
 
 void FindNode(TranslatorState& s) {
   s.NotFound = true;
-  const auto it = s.NodeIndexByName.find(s.ItemText);
-  if (it == s.NodeIndexByName.end()) return;
-  s.NodeIndex = it->second;
+  const int node = s.NodeIndexByName.Find(s.ItemText);
+  if (node == 0) return;
+  s.NodeIndex = node;
   s.NotFound = false;
 }
 

@@ -4,12 +4,16 @@
 // subscripts, and of the list references EL_ and IL_, the other names the translators resolve.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "driver/stable_pool.h"
 
 namespace talc {
 
@@ -23,29 +27,38 @@ struct Bound {
 using BoundList = std::vector<Bound>;
 
 struct SymbolEntry {
-  std::string NOM;                   // the name, upper case, at most 23 characters
+  // The fields a walk of the tree reads come first, so that each entry passed costs one look
+  // at memory.
+  std::string NOM;                   // the name, upper case, at most 23 characters; set by SetEntryName
+  std::array<std::uint64_t, 2> NameKey{};  // the first sixteen bytes of NOM, for ordering without reading NOM
+  SymbolEntry* Left = nullptr;       // names that sort before NOM
+  SymbolEntry* Right = nullptr;      // names that sort after NOM
+  bool IsDbField = false;            // a field of a database table
+  bool IsForward = false;            // a FORWARD routine whose body has not been read
+  bool IsProcVar = false;            // a variable of a procedure type
+  bool IsStatistic = false;          // named by STATISTICS
+  bool IsMessageField = false;       // declared as a field of a message record
+  int NumParams = 0;                 // formal parameters of the routine or of the procedure type
   std::string TYP;                   // the type as written; empty while the name waits for it
   std::string TYPTYP;                // the kind of that type: ARRAY, RECORD, POINTER, PROCEDURE or the type name
   std::string TYPEL;                 // element type of an array; else the type again or a blank
-  bool IsForward = false;            // a FORWARD routine whose body has not been read
-  bool IsProcVar = false;            // a variable of a procedure type
   std::string ResultType;            // result type of a function
-  int NumParams = 0;                 // formal parameters of the routine or of the procedure type
+  std::string Scope;                 // the scope of the declaration: "MAIN" or a procedure name
   int Dimensions = 0;                // subscripts of an array; 1 for a STRING
   int ElementCount = 0;              // number of elements (1 for a plain variable)
-  const BoundList* Bounds = nullptr; // the subscript ranges of an array
   int ByteSize = 0;                  // byte size of the type (trace output only)
   int FirstNumber = 0;               // with statistics: index of its first value in the statistics arrays
-  bool IsStatistic = false;          // named by STATISTICS
-  bool IsMessageField = false;       // declared as a field of a message record
-  std::string Scope;                 // the scope of the declaration: "MAIN" or a procedure name
-  SymbolEntry* Fields = nullptr;     // a record, or a pointer to a record: root of the fields' tree
   int DelayLength = 0;               // a RET variable: the number of its values
-  bool IsDbField = false;            // a field of a database table
-  SymbolEntry* Left = nullptr;       // names that sort before NOM
-  SymbolEntry* Right = nullptr;      // names that sort after NOM
+  const BoundList* Bounds = nullptr; // the subscript ranges of an array
+  SymbolEntry* Fields = nullptr;     // a record, or a pointer to a record: root of the fields' tree
   SymbolEntry* SynNext = nullptr;    // the next entry of the same name in another scope
   SymbolEntry* SynLast = nullptr;    // in the tree entry only: the last synonym of its chain
+};
+
+// The hash of a name for the name indexes that are looked up by std::string_view as well.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
 struct TypeEntry {
@@ -59,14 +72,15 @@ struct TypeEntry {
   std::string ElemType;                  // element type (arrays), base type (subranges)
 };
 
-// The symbol and type state held by the translator state. Entries live in deques, so they stay
-// where they are while the tree, the pending list, the record types and node code point at them.
+// The symbol and type state held by the translator state. Entries live in deques and stable
+// pools, so they stay where they are while the tree, the pending list, the record types and node
+// code point at them.
 struct SymbolState {
-  std::deque<SymbolEntry> SymbolPool;   // every entry ever stored
+  StablePool<SymbolEntry> SymbolPool;   // every entry ever stored
   std::deque<BoundList> BoundPool;      // every range list ever read
   SymbolEntry* SymbolRoot = nullptr;    // root of the tree that lookups and insertions use now
   std::deque<TypeEntry> TypeList;       // the types in the order added; positions count from 1
-  std::unordered_map<std::string, int> TypePositionByName;  // first position of each type name
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> TypePositionByName;  // first position of each type name
 
   std::string ScopeName = "MAIN";       // "MAIN", or the procedure being translated
   SymbolEntry* FoundEntry = nullptr;    // the entry the last lookup reached
@@ -81,6 +95,19 @@ struct SymbolState {
   bool DbMode = false;                  // fields of a database table are being declared
   std::unordered_set<std::string> DbTableNames;  // TABLE of every database field TABLE.FIELD stored
 
+  // The walks BUSIDAR made, remembered by name, so that a name looked up again in an unchanged
+  // tree is not walked again. Every change to a tree (an entry hung on it, a name changed) begins
+  // a new TreeVersion, which leaves every walk remembered before it out of date.
+  struct RememberedWalk {
+    std::string Name;                   // the name walked for
+    const SymbolEntry* Root = nullptr;  // the root of the tree walked
+    std::uint64_t Version = 0;          // the TreeVersion of the walk; 0: nothing remembered
+    SymbolEntry* LastVisited = nullptr; // the entry the walk ended at
+    bool NameMet = false;               // that entry bears the name
+  };
+  std::vector<RememberedWalk> RememberedWalks;  // indexed by a hash of the name; sized at the first walk
+  std::uint64_t TreeVersion = 1;                // begun anew by every change to a tree
+
   TypeEntry* FoundTypeEntry = nullptr;  // the entry FindType found or AddType added
   int TypePosition = 0;                 // its 1-based position in the type list
 
@@ -91,6 +118,9 @@ struct SymbolState {
   std::string NodeSubscript = "1";      // ReadNodeRef: the subscript text, "1" when none
   bool SubscriptIsVariable = false;     // ReadNodeRef: the subscript is a declared variable
 };
+
+// Gives entry `e` the name `name`, as it stands, with the NameKey that orders it in the tree.
+void SetEntryName(TranslatorState& s, SymbolEntry& e, std::string name);
 
 inline constexpr int kPredefinedTypeCount = 20;  // user types follow from position 21 on
 

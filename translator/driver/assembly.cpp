@@ -19,21 +19,14 @@ namespace {
 
 void Line(TranslatorState& s, int channel, std::string_view text) { Put(s, channel, true, text); }
 void RowLine(TranslatorState& s, int channel, int row, std::initializer_list<std::pair<char, std::string_view>> fills = {}) {
-  Put(s, channel, true, Fill(row, fills));
+  PutRow(s, channel, true, row, fills);
 }
 
 // Closes the work file of `channel` and appends its lines to PRU.PAS, past the pending line.
 void CopyWorkFile(TranslatorState& s, int channel) {
   OutputFile& file = s.Channels[channel].File;
   file.Close();
-  const std::string text = ReadWholeFile(file.Path());
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    const std::size_t stop = end == std::string::npos ? text.size() : end;
-    DirectLine(s, std::string_view(text).substr(from, stop - from));
-    from = stop + 1;
-  }
+  s.Channels[kChPru].File.AppendLinesOf(file.Path());
 }
 
 // function _fec(..); begin <equations> end end;  or  ... begin end;
@@ -143,6 +136,39 @@ void AddIdentifiers(std::set<std::string>& names, std::string_view text) {
   }
 }
 
+// `text` upper-cased is `upper`.
+bool UpperEquals(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
+  return true;
+}
+
+// `upper` is UNID<k> for a node unit k written.
+bool IsUnitName(const TranslatorState& s, std::string_view upper) {
+  if (upper.size() < 5 || upper.substr(0, 4) != "UNID" || upper[4] == '0') return false;
+  long long k = 0;
+  for (char c : upper.substr(4)) {
+    if (c < '0' || c > '9') return false;
+    k = k * 10 + (c - '0');
+    if (k > s.UnitCount) return false;
+  }
+  return k >= 1;
+}
+
+// The upper-case name `upper` is one the program sees: a unit, a node, a name declared in unit
+// pru, or an identifier of `fixed`, the identifiers of the program's fixed text.
+bool NameIsUsed(const TranslatorState& s, const std::set<std::string>& fixed, const std::string& upper) {
+  if (fixed.count(upper) != 0 || IsUnitName(s, upper)) return true;
+  for (const std::string& unit : s.UsesList)
+    if (UpperEquals(unit, upper)) return true;
+  for (int k = 1; k <= s.NodeCount; ++k)
+    if (UpperEquals(s.NodeTable[static_cast<std::size_t>(k)].Name, upper)) return true;
+  for (const SymbolEntry& e : s.SymbolPool)
+    if (UpperEquals(e.NOM, upper)) return true;
+  return false;
+}
+
 // The program name: the model file's name without its extension, made a Pascal identifier (every
 // other character becomes "_", a leading digit or an empty name gets a "_" in front) and, when it
 // would clash with a name the program sees (a unit, a node, a name declared in unit pru, a
@@ -151,14 +177,10 @@ std::string ProgramName(const TranslatorState& s, std::string_view stem) {
   std::string name;
   for (char c : stem) name += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) name = "_" + name;
-  std::set<std::string> used;
-  for (int row : kProgramRows) AddIdentifiers(used, CodeTemplate(row));
-  for (const char* line : kProgramLines) AddIdentifiers(used, line);
-  for (int k = 1; k <= s.UnitCount; ++k) used.insert("UNID" + std::to_string(k));
-  for (const std::string& unit : s.UsesList) used.insert(Upper(unit));
-  for (int k = 1; k <= s.NodeCount; ++k) used.insert(Upper(s.NodeTable[static_cast<std::size_t>(k)].Name));
-  for (const SymbolEntry& e : s.SymbolPool) used.insert(Upper(e.NOM));
-  while (used.count(Upper(name)) != 0) name += "_MODEL";
+  std::set<std::string> fixed;
+  for (int row : kProgramRows) AddIdentifiers(fixed, CodeTemplate(row));
+  for (const char* line : kProgramLines) AddIdentifiers(fixed, line);
+  while (NameIsUsed(s, fixed, Upper(name))) name += "_MODEL";
   return name;
 }
 
@@ -192,7 +214,7 @@ void ProgramHead(TranslatorState& s, const std::string& name) {
   RowLine(s, kChUnit, 496, {{'*', std::to_string(s.NodeCount)}});
   for (int k = 1; k <= s.NodeCount; ++k)
     Put(s, kChUnit, false, s.NodeTable[static_cast<std::size_t>(k)].Name + (k < s.NodeCount ? "," : ");"));
-  for (int row = 501; row <= 513; ++row) Put(s, kChUnit, false, Fill(row));
+  for (int row = 501; row <= 513; ++row) PutRow(s, kChUnit, false, row);
 }
 
 // while <condition> do begin ... end ; 4: the replication loop over the node procedures.
@@ -224,7 +246,7 @@ void ExperimentResponses(TranslatorState& s) {
   if (!s.FactorsDeclared) return;
   RowLine(s, kChUnit, 461);
   for (std::size_t i = 0; i < s.ResponseNames.size(); ++i)
-    Put(s, kChUnit, false, Fill(462, {{'/', std::to_string(i + 1)}, {'*', s.ResponseNames[i]}}));
+    PutRow(s, kChUnit, false, 462, {{'/', std::to_string(i + 1)}, {'*', s.ResponseNames[i]}});
   RowLine(s, kChUnit, 21);
   Line(s, kChUnit, "reset(_arf);");
   RowLine(s, kChUnit, 468);

@@ -21,7 +21,7 @@ namespace {
 void Line(TranslatorState& s, int channel, std::string_view text) { Put(s, channel, true, text); }
 void Piece(TranslatorState& s, int channel, std::string_view text) { Put(s, channel, false, text); }
 void RowLine(TranslatorState& s, int channel, int row, std::initializer_list<std::pair<char, std::string_view>> fills = {}) {
-  Put(s, channel, true, Fill(row, fills));
+  PutRow(s, channel, true, row, fills);
 }
 
 bool HasDeclSection(const TranslatorState& s) {
@@ -133,13 +133,13 @@ void ExperimentDataFile(TranslatorState& s) {
   RowLine(s, kChModin1, 438, {{'*', s.ModelPath + "D01"}});
   RowLine(s, kChModin1, 439, {{'/', std::to_string(s.FactorNames.size())}, {'%', std::to_string(s.ResponseNames.size())}});
   for (std::size_t i = 0; i < s.FactorNames.size(); ++i)
-    Piece(s, kChModin1, Fill(440, {{'/', std::to_string(i + 1)}, {'*', Padded8(s.FactorNames[i])}}));
+    PutRow(s, kChModin1, false, 440, {{'/', std::to_string(i + 1)}, {'*', Padded8(s.FactorNames[i])}});
   if (s.ResponseNames.empty()) FatalError(s, "RESPONSES not declared");
   for (std::size_t i = 0; i < s.ResponseNames.size(); ++i)
-    Piece(s, kChModin1, Fill(441, {{'/', std::to_string(i + 1)}, {'*', Padded8(s.ResponseNames[i])}}));
+    PutRow(s, kChModin1, false, 441, {{'/', std::to_string(i + 1)}, {'*', Padded8(s.ResponseNames[i])}});
   for (int row : {442, 443, 468, 469, 444, 465, 445, 446, 447, 448, 449, 450}) RowLine(s, kChModin1, row);
   for (std::size_t i = 0; i < s.FactorNames.size(); ++i)
-    Piece(s, kChModin1, Fill(451, {{'/', std::to_string(i + 1)}, {'*', s.FactorNames[i]}}));
+    PutRow(s, kChModin1, false, 451, {{'/', std::to_string(i + 1)}, {'*', s.FactorNames[i]}});
   for (int row : {21, 467, 44}) RowLine(s, kChModin1, row);
 }
 
@@ -160,14 +160,7 @@ void InitTail(TranslatorState& s) {
 // MODIN1 behind the procedures of MODPRO, line by line.
 void MoveInitBehindProcedures(TranslatorState& s) {
   Trace(s, "COPIANDO MODIN1");
-  const std::string text = ReadWholeFile(s.Channels[kChModin1].File.Path());
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    const std::size_t stop = end == std::string::npos ? text.size() : end;
-    s.Channels[kChModpro].File.WriteLine(std::string_view(text).substr(from, stop - from));
-    from = stop + 1;
-  }
+  s.Channels[kChModpro].File.AppendLinesOf(s.Channels[kChModin1].File.Path());
 }
 
 // const _ore:array[1..<size>] of integer=(v1,v2,...);  (row 272)

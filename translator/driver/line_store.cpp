@@ -12,12 +12,22 @@ namespace talc {
 
 namespace {
 
-SourceLine MakeLine(std::string_view text) {
-  SourceLine line;
-  line.buf.fill(kEndMarker);
+// Appends a line holding `text`, cut to a line's capacity, and returns it.
+SourceLine& AppendLine(TranslatorState& s, std::string_view text) {
+  SourceLine& line = s.Lines.emplace_back();
   line.len = static_cast<int>(std::min<std::size_t>(text.size(), kLineCapacity));
   if (line.len > 0) std::memcpy(line.buf.data(), text.data(), static_cast<std::size_t>(line.len));
+  std::fill(line.buf.begin() + line.len, line.buf.end(), kEndMarker);
   return line;
+}
+
+// The LF characters of `bytes`.
+std::size_t CountLineEnds(std::string_view bytes) {
+  std::size_t count = 0;
+  for (const char* p = bytes.data(), *end = p + bytes.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+    ++count;
+  return count;
 }
 
 // The end word is taken from the first non-blank characters of a line with more than three
@@ -53,19 +63,18 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
   s.CopyThrough = false;
   s.DeclMode = 0;
   s.Lines.clear();
-  s.Lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
+  s.Lines.reserve(CountLineEnds(bytes) + 2);
 
   // The first line is stored as it stands (it keeps its TABs) and is never taken as END.
   std::size_t pos = 0;
   std::string_view text;
   if (!NextLine(bytes, pos, text)) text = {};
-  s.Lines.push_back(MakeLine(text));
+  AppendLine(s, text);
   s.LineNo = 1;
-  while (s.EndWord != "END." && NextLine(bytes, pos, text)) {
-    SourceLine line = MakeLine(text);
-    std::replace(line.buf.begin(), line.buf.begin() + line.len, '\t', ' ');
+  while (std::string_view(s.EndWord) != "END." && NextLine(bytes, pos, text)) {
+    SourceLine& line = AppendLine(s, text);
+    if (text.find('\t') != std::string_view::npos) std::replace(line.buf.begin(), line.buf.begin() + line.len, '\t', ' ');
     TakeEndWord(s, line);
-    s.Lines.push_back(line);
     ++s.LineNo;
   }
   s.CurLine = static_cast<int>(s.Lines.size()) - 1;
@@ -73,7 +82,7 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
     s.Col = 1;
     FatalError(s, "END. missing or misplaced");
   }
-  s.Lines.push_back(MakeLine(std::string_view(&kTailSentinel, 1)));
+  AppendLine(s, std::string_view(&kTailSentinel, 1));
   if (s.TraceMode) {
     Trace(s, " CREADAS LINEAS", false);
     for (const SourceLine& line : s.Lines) Trace(s, line.Text(), false);

@@ -1,6 +1,10 @@
 // Emission on the output channels, template substitution and the copy of source text.
 #include "driver/output_channels.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "driver/diagnostics.h"
 
 namespace talc {
@@ -15,9 +19,56 @@ void TraceEmit(TranslatorState& s, int channel, const std::string* written) {
   Trace(s, "A BUF " + std::to_string(channel) + " " + s.OutText);
 }
 
+// A text of at most a piece's capacity, held without allocation; what is appended past the
+// capacity is cut off.
+class PieceBuffer {
+ public:
+  static constexpr std::size_t kCapacity = kPieceCapacity;
+  void Clear() { size_ = 0; }
+  bool Full() const { return size_ == kCapacity; }
+  void Append(std::string_view text) {
+    const std::size_t n = std::min(text.size(), kCapacity - size_);
+    std::memcpy(text_.data() + size_, text.data(), n);
+    size_ += n;
+  }
+  std::string_view View() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, kCapacity> text_;
+  std::size_t size_ = 0;
+};
+
+// `out` <- the substitution of SubstituteTemplate. The stretches between the placeholders are
+// copied whole, and the replacement at each placeholder, until the template ends or `out` is full.
+void Substitute(PieceBuffer& out, std::string_view tmpl, char placeholder, std::string_view replacement) {
+  tmpl = tmpl.substr(0, kPieceCapacity);
+  replacement = replacement.substr(0, kPieceCapacity);
+  out.Clear();
+  std::size_t pos = 0;
+  while (!out.Full()) {
+    const std::size_t hit = tmpl.find(placeholder, pos);
+    out.Append(tmpl.substr(pos, hit == std::string_view::npos ? hit : hit - pos));
+    if (hit == std::string_view::npos) break;
+    out.Append(replacement);
+    pos = hit + 1;
+  }
+}
+
+// The fills applied in turn, each on the result of the one before, alternating between the two
+// buffers; `fills` is not empty. The result is a view of one of the buffers.
+std::string_view FillInto(PieceBuffer (&buffers)[2], std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  int current = 0;
+  for (const auto& [placeholder, replacement] : fills) {
+    Substitute(buffers[current], tmpl, placeholder, replacement);
+    tmpl = buffers[current].View();
+    current = 1 - current;
+  }
+  return tmpl;
+}
+
 }  // namespace
 
-void Emit(TranslatorState& s, int channel, bool force) {
+void EmitWithChecks(TranslatorState& s, int channel, bool force) {
   if (!IsChannel(channel)) return;
   OutputChannel& ch = s.Channels[channel];
   if (s.OutText.size() > kPieceCapacity) s.OutText.resize(kPieceCapacity);
@@ -35,7 +86,7 @@ void Emit(TranslatorState& s, int channel, bool force) {
   } else {
     ch.Pending += s.OutText;
   }
-  TraceEmit(s, channel, nullptr);
+  if (s.TraceMode) TraceEmit(s, channel, nullptr);
 }
 
 void FlushChannel(TranslatorState& s, int channel) {
@@ -46,26 +97,41 @@ void FlushChannel(TranslatorState& s, int channel) {
 }
 
 std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::string_view replacement) {
-  tmpl = tmpl.substr(0, kPieceCapacity);
-  replacement = replacement.substr(0, kPieceCapacity);
-  std::string result;
-  result.reserve(kPieceCapacity);
-  // Copy the stretches between the placeholders whole, and the replacement at each placeholder,
-  // until the template ends or the result is full.
-  std::size_t pos = 0;
-  while (result.size() < kPieceCapacity) {
-    const std::size_t hit = tmpl.find(placeholder, pos);
-    const std::string_view stretch = tmpl.substr(pos, hit == std::string_view::npos ? hit : hit - pos);
-    result.append(stretch.substr(0, kPieceCapacity - result.size()));
-    if (hit == std::string_view::npos) break;
-    result.append(replacement.substr(0, kPieceCapacity - result.size()));
-    pos = hit + 1;
+  PieceBuffer result;
+  Substitute(result, tmpl, placeholder, replacement);
+  return std::string(result.View());
+}
+
+std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail) {
+  PieceBuffer buffers[2];
+  const std::string_view filled = fills.size() == 0 ? tmpl : FillInto(buffers, tmpl, fills);
+  std::string text;
+  text.reserve(filled.size() + tail.size());
+  text.append(filled).append(tail);
+  return text;
+}
+
+void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  if (fills.size() == 0) {
+    SetOutText(s, tmpl);
+    return;
   }
-  return result;
+  PieceBuffer buffers[2];
+  s.OutText.assign(FillInto(buffers, tmpl, fills));
 }
 
 void SetOutText(TranslatorState& s, std::string_view text) {
   s.OutText.assign(text.substr(0, kPieceCapacity));
+}
+
+void SetOutParts(TranslatorState& s, std::initializer_list<std::string_view> parts) {
+  s.OutText.clear();
+  for (std::string_view part : parts) AppendOutText(s, part);
+}
+
+void AppendOutText(TranslatorState& s, std::string_view text) {
+  const std::size_t room = static_cast<std::size_t>(kPieceCapacity) - std::min<std::size_t>(s.OutText.size(), kPieceCapacity);
+  s.OutText.append(text.substr(0, room));
 }
 
 void CopySource(TranslatorState& s, int column, int channel) {

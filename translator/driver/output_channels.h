@@ -4,8 +4,10 @@
 // is forced. A piece is never split, so the shape of the generated files follows the pieces.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "driver/translator_state.h"
 
@@ -18,6 +20,24 @@ namespace talc {
 // is longer (up to 81). OutText is left as it was. Channels other than 1 to 9 do nothing.
 void Emit(TranslatorState& s, int channel, bool force = false);
 
+// Emit in full: the channel number checked, an overlong piece cut, the trace written.
+void EmitWithChecks(TranslatorState& s, int channel, bool force);
+
+// Emit is called for every piece of the output, so its common case is made where it is called.
+inline void Emit(TranslatorState& s, int channel, bool force) {
+  if (s.TraceMode || channel < 1 || channel > kChannelCount || s.OutText.size() > kPieceCapacity) {
+    EmitWithChecks(s, channel, force);
+    return;
+  }
+  OutputChannel& ch = s.Channels[channel];
+  if (force || kWrapColumn - static_cast<int>(ch.Pending.size()) < static_cast<int>(s.OutText.size())) {
+    ch.File.WriteLine(ch.Pending);
+    ch.Pending = s.OutText;
+  } else {
+    ch.Pending += s.OutText;
+  }
+}
+
 // Writes the pending line of `channel` as one line (an empty pending line gives an empty line)
 // and empties it. Channels other than 1 to 9 do nothing.
 void FlushChannel(TranslatorState& s, int channel);
@@ -27,12 +47,29 @@ void FlushChannel(TranslatorState& s, int channel);
 // Occurrences inside the inserted text are not replaced.
 std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::string_view replacement);
 
+// One placeholder and the text that replaces it.
+using TemplateFill = std::pair<char, std::string_view>;
+
+// The template with its placeholders filled one pair after the other, each SubstituteTemplate on
+// the result of the one before (so a later pair also fills its placeholder inside text an earlier
+// pair inserted), followed by `tail`. Without pairs the template stands whole.
+std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail = {});
+
+// OutText <- FillTemplate(tmpl, fills), cut to a piece's capacity, built in place.
+void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills);
+
 // OutText <- the current line from CopyStart up to the character before `column` (nothing past
 // the end of the line's text), then Emit on `channel` without force. CopyStart is not moved.
 void CopySource(TranslatorState& s, int column, int channel);
 
 // Sets OutText to `text`, cut to a piece's capacity.
 void SetOutText(TranslatorState& s, std::string_view text);
+
+// Sets OutText to the texts of `parts` one after the other, cut to a piece's capacity.
+void SetOutParts(TranslatorState& s, std::initializer_list<std::string_view> parts);
+
+// Appends `text` to OutText, cut to a piece's capacity.
+void AppendOutText(TranslatorState& s, std::string_view text);
 
 // Writes one complete line straight into the file of channel 1, past its pending line.
 void DirectLine(TranslatorState& s, std::string_view line);

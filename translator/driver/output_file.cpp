@@ -2,6 +2,10 @@
 // the translator: creating and writing generated text must succeed, the clean-up never fails.
 #include "driver/output_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -9,8 +13,6 @@
 namespace talc {
 
 namespace {
-
-constexpr std::size_t kFlushThreshold = 1 << 16;  // bytes collected before a block is written
 
 std::string Quoted(std::string_view verb, const std::filesystem::path& name, std::string_view reason) {
   return "talc: cannot " + std::string(verb) + " '" + name.string() + "': " + std::string(reason);
@@ -30,40 +32,88 @@ void OutputFile::Bind(std::filesystem::path path) {
 
 void OutputFile::Create() {
   CloseQuietly();
-  file_ = std::fopen(path_.c_str(), "wb");
-  if (file_ == nullptr) throw IoError("open", path_, std::strerror(errno));
-  buffer_.clear();
+  // An existing file is written over in place and cut to its new length when it is closed:
+  // emptying it first would make the system free all its pages only to allocate them again.
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) throw IoError("open", path_, std::strerror(errno));
+  written_ = 0;
+  used_ = 0;
+  if (block_ == nullptr) block_.reset(new char[kBlockSize]);
 }
 
-void OutputFile::WriteLine(std::string_view line) {
-  if (file_ == nullptr) throw IoError("write", path_, "file is not open");
-  buffer_.append(line);
-  buffer_.push_back('\n');
-  if (buffer_.size() >= kFlushThreshold) FlushBuffer();
+// A line that does not fit behind the lines buffered: they are written first, and a line longer
+// than a block goes to the file at once.
+void OutputFile::WriteLineSlowly(std::string_view line) {
+  if (fd_ < 0) throw IoError("write", path_, "file is not open");
+  FlushBuffer();
+  if (line.size() < kBlockSize) {
+    WriteLine(line);
+    return;
+  }
+  Write(line.data(), line.size());
+  Write("\n", 1);
+}
+
+void OutputFile::AppendLinesOf(const std::filesystem::path& source) {
+  std::FILE* in = std::fopen(source.c_str(), "rb");
+  if (in == nullptr) throw IoError("open", source, std::strerror(errno));
+  bool endsWithLineEnd = true;
+  try {
+    if (block_ == nullptr) block_.reset(new char[kBlockSize]);
+    for (;;) {
+      // Each block is read straight behind the lines already buffered.
+      if (fd_ >= 0 && used_ == kBlockSize) FlushBuffer();
+      const std::size_t got = std::fread(block_.get() + used_, 1, kBlockSize - used_, in);
+      if (got == 0) break;
+      if (fd_ < 0) throw IoError("write", path_, "file is not open");
+      used_ += got;
+      endsWithLineEnd = block_[used_ - 1] == '\n';
+    }
+    if (std::ferror(in) != 0) throw IoError("open", source, std::strerror(errno));
+  } catch (...) {
+    std::fclose(in);
+    throw;
+  }
+  std::fclose(in);
+  if (!endsWithLineEnd) WriteLine({});
+}
+
+void OutputFile::Write(const char* bytes, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(fd_, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw IoError("write", path_, std::strerror(n < 0 ? errno : EIO));
+    done += static_cast<std::size_t>(n);
+  }
+  written_ += count;
 }
 
 void OutputFile::FlushBuffer() {
-  if (buffer_.empty()) return;
-  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-    const int err = errno;
-    buffer_.clear();
-    throw IoError("write", path_, std::strerror(err));
-  }
-  buffer_.clear();
+  const std::size_t count = used_;
+  used_ = 0;
+  if (count > 0) Write(block_.get(), count);
 }
 
 void OutputFile::Close() {
-  if (file_ == nullptr) return;
-  std::FILE* f = file_;
+  if (fd_ < 0) return;
+  const int fd = fd_;
   try {
     FlushBuffer();
   } catch (...) {
-    file_ = nullptr;
-    std::fclose(f);
+    fd_ = -1;
+    ::close(fd);
     throw;
   }
-  file_ = nullptr;
-  if (std::fclose(f) != 0) throw IoError("write", path_, std::strerror(errno));
+  fd_ = -1;
+  // The old text of a file written over may reach past the new one: it is cut off.
+  struct stat info {};
+  int cutError = 0;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size != static_cast<off_t>(written_) &&
+      ::ftruncate(fd, static_cast<off_t>(written_)) != 0)
+    cutError = errno;
+  if (::close(fd) != 0) throw IoError("write", path_, std::strerror(errno));
+  if (cutError != 0) throw IoError("write", path_, std::strerror(cutError));
 }
 
 void OutputFile::CloseQuietly() noexcept {
@@ -94,6 +144,14 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 
 std::string ReadAndClose(std::FILE* f, const std::filesystem::path& path) {
   std::string bytes;
+  // The whole rest of a regular file is read into one buffer of its size; what a file that grows
+  // meanwhile, or one whose size is not known, has beyond it is read in blocks.
+  struct stat info {};
+  const long at = std::ftell(f);
+  if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && at >= 0 && info.st_size > at) {
+    bytes.resize(static_cast<std::size_t>(info.st_size - at));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  }
   char block[1 << 16];
   std::size_t got;
   while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);

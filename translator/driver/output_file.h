@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,25 +30,44 @@ class OutputFile {
 
   // Binds the file to a name without touching the disk.
   void Bind(std::filesystem::path path);
-  // Creates (or truncates) the bound file; throws IoError when it cannot.
+  // Creates the bound file, or opens the existing one to be written over (Close cuts it to the
+  // length written); throws IoError when it cannot.
   void Create();
   // Appends one line and its LF; throws IoError when the file is not open or cannot be written.
-  void WriteLine(std::string_view line);
+  void WriteLine(std::string_view line) {
+    if (fd_ >= 0 && line.size() < kBlockSize - used_) {
+      std::memcpy(block_.get() + used_, line.data(), line.size());
+      used_ += line.size();
+      block_[used_++] = '\n';
+      return;
+    }
+    WriteLineSlowly(line);
+  }
+  // Appends the lines of the file `source` as they stand, read block by block (an unterminated
+  // last line gets its LF); throws IoError when `source` cannot be opened or read, or when there
+  // is something to append and this file is not open or cannot be written.
+  void AppendLinesOf(const std::filesystem::path& source);
   // Writes what is buffered and closes the file; throws IoError when the data cannot be written.
   // Closing a file that is not open does nothing.
   void Close();
   // Closes and ignores any failure (the clean-up's form).
   void CloseQuietly() noexcept;
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return fd_ >= 0; }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  static constexpr std::size_t kBlockSize = 1 << 16;  // bytes collected before a block is written
+
+  void WriteLineSlowly(std::string_view line);
+  void Write(const char* bytes, std::size_t count);
   void FlushBuffer();
 
-  std::filesystem::path path_;  // the bound name, resolved against the working folder
-  std::FILE* file_ = nullptr;   // open while the file is being written
-  std::string buffer_;          // lines not yet handed to the file
+  std::filesystem::path path_;          // the bound name, resolved against the working folder
+  int fd_ = -1;                         // open while the file is being written
+  std::size_t written_ = 0;             // bytes handed to the file since it was created
+  std::unique_ptr<char[]> block_;       // lines not yet handed to the file, kBlockSize bytes
+  std::size_t used_ = 0;                // bytes of block_ in use
 };
 
 // Removes a file; a file that does not exist, or any other failure, is ignored.

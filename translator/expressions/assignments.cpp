@@ -147,8 +147,8 @@ void AssignmentTail(TranslatorState& s, bool delayCopy, bool addFactor) {
     ExperimentValue(s, v, addFactor);
   } else {
     TranslateExpression(s);
-    if (v == "WINDOWWIDTH") s.WindowWidthSet = true;
-    if (v == "WINDOWHEIGHT") s.WindowHeightSet = true;
+    if (std::string_view(v) == "WINDOWWIDTH") s.WindowWidthSet = true;
+    if (std::string_view(v) == "WINDOWHEIGHT") s.WindowHeightSet = true;
   }
   if (s.StatisticsPending) StatisticsSuffix(s);
   if (delay > 0 && delayCopy) DelayCopy(s, v, delay);

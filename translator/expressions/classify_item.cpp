@@ -19,7 +19,7 @@ namespace {
 
 void SetClass(TranslatorState& s, int itemClass, std::string_view text) {
   s.ItemClass = itemClass;
-  s.ClassText = std::string(text.substr(0, 22));
+  s.ClassText.assign(text.substr(0, 22));
 }
 
 // A database-table field, stored as FIELD_TABLE and as TABLE.FIELD, is written as a reference
@@ -70,7 +70,7 @@ void ClassifySymbol(TranslatorState& s) {
   s.DelayName = entry.NOM;
   if (entry.IsDbField) {
     TranslateDatabaseField(s);
-  } else if (s.FoundType == "FUNP") {
+  } else if (std::string_view(s.FoundType) == "FUNP") {
     // The arguments classify names of their own; the call is still the item classified.
     const std::string foundType = s.FoundType;
     TranslateUserFunctionItem(s);
@@ -87,6 +87,7 @@ template <typename List, typename NameOf>
 int FindInList(const std::string& item, const List& list, std::unordered_map<std::string, int>& index,
                std::size_t& indexed, NameOf nameOf) {
   for (; indexed < list.size(); ++indexed) index.try_emplace(nameOf(list[indexed]), static_cast<int>(indexed) + 1);
+  if (index.empty()) return 0;
   const auto it = index.find(item);
   return it == index.end() ? 0 : it->second;
 }
@@ -133,9 +134,10 @@ void ClassifyDelimiter(TranslatorState& s) {
   SetClass(s, kClassDelimiter, "CAR.");
 }
 
-// Classes 3 to 6: operator words, nodes, GFUNCTIONs and tables.
-bool ClassifyNetworkName(TranslatorState& s) {
-  if (FindOperatorWord(s.ItemText) != 0) {
+// Classes 3 to 6: operator words, nodes, GFUNCTIONs and tables. `words`: the item's positions
+// in the word tables.
+bool ClassifyNetworkName(TranslatorState& s, const WordPositions& words) {
+  if (words.OperatorWord != 0) {
     SetClass(s, kClassOperatorWord, "SEP");
     return true;
   }
@@ -162,14 +164,14 @@ bool ClassifyNetworkName(TranslatorState& s) {
 }
 
 // Classes 7 to 14: the translator's own words and the constants.
-bool ClassifyOwnWord(TranslatorState& s) {
-  const std::string& w = s.ItemText;
+bool ClassifyOwnWord(TranslatorState& s, const WordPositions& words) {
+  const std::string_view w = s.ItemText;
   if (w.empty()) {
     SetClass(s, kClassEmptyText, "");
   } else if (w == "TSIM") {
     EnterTsim(s);
     SetClass(s, kClassTsim, "REAL");
-  } else if (FindStatementWord(w) != 0) {
+  } else if (words.StatementWord != 0) {
     SetClass(s, kClassStatementWord, "INS.ESTR.");
   } else if (w == "END") {
     SetClass(s, kClassEnd, "END");
@@ -188,20 +190,20 @@ bool ClassifyOwnWord(TranslatorState& s) {
 }
 
 // Classes 15 to 27: instructions, built-in functions, procedures and the section words.
-bool ClassifyProcedureWord(TranslatorState& s) {
-  const std::string& w = s.ItemText;
-  if (FindInstruction(w) != 0) {
+bool ClassifyProcedureWord(TranslatorState& s, const WordPositions& words) {
+  const std::string_view w = s.ItemText;
+  if (words.Instruction != 0) {
     SetClass(s, kClassInstruction, "PROCG");
-  } else if (const int f = FindBuiltinFunction(w); f != 0) {
+  } else if (const int f = words.BuiltinFunction; f != 0) {
     TranslateBuiltinCall(s, f);
     SetClass(s, kClassBuiltin, "FUNPG");  // after the arguments, which are classified too
-  } else if (FindReadWriteWord(w) != 0) {
+  } else if (words.ReadWriteWord != 0) {
     SetClass(s, kClassReadWrite, "PRWR");
   } else if (w == "EXPER") {
     SetClass(s, kClassExper, "EXP.");
   } else if (w == "ENDEXP") {
     SetClass(s, kClassEndExp, "ENDEXP.");
-  } else if (FindTargetProcedure(w) != 0) {
+  } else if (words.TargetProcedure != 0) {
     SetClass(s, kClassTargetProc, "PROPA");
   } else if (w == "RAND") {
     s.ItemClass = kClassRand;  // ClassText stays as it was
@@ -219,7 +221,7 @@ bool ClassifyProcedureWord(TranslatorState& s) {
 
 bool ItemIsStringLiteral(const TranslatorState& s) {
   // A literal that ran past its line end (after a doubled apostrophe) leaves Col at column 1.
-  return s.ItemNonEmpty && s.ItemText == "STRING" && (CharAt(s, s.ItemStart) == '\'' || s.Col == 1);
+  return s.ItemNonEmpty && std::string_view(s.ItemText) == "STRING" && (CharAt(s, s.ItemStart) == '\'' || s.Col == 1);
 }
 
 void ClassifyItem(TranslatorState& s) {
@@ -231,8 +233,12 @@ void ClassifyItem(TranslatorState& s) {
   LookupName(s);
   if (s.SymbolFound) {
     ClassifySymbol(s);
-  } else if (!ClassifyNetworkName(s) && !ClassifyOwnWord(s) && !ClassifyProcedureWord(s)) {
-    FatalError(s, "unknown  identifier " + s.ItemText);
+  } else {
+    // The item's positions in the word tables are looked up once: a test that does not take the
+    // item leaves ItemText as it was for the tests after it.
+    const WordPositions& words = FindWordPositions(s.ItemText);
+    if (!ClassifyNetworkName(s, words) && !ClassifyOwnWord(s, words) && !ClassifyProcedureWord(s, words))
+      FatalError(s, "unknown  identifier " + s.ItemText);
   }
   if (s.TraceMode) Trace(s, "SALE DE CLASIFICA: " + std::to_string(s.ItemClass) + " " + s.ClassText, false);
 }

@@ -32,7 +32,7 @@ enum class WordEffect { kEnds, kAdds, kMultiplies };
 // ELSE, DO, TO, DOWNTO, OF, NOT end the expression, and so does UNTIL, which ends the
 // statements of a REPEAT. Any other word is an error.
 WordEffect WordAfterFactor(TranslatorState& s) {
-  const std::string& w = s.ItemText;
+  const std::string_view w = s.ItemText;
   if (w == "UNTIL") return WordEffect::kEnds;
   if (FindOperatorWord(w) == 0) FatalError(s, "invalid character following factor or missing separator");
   if (w == "OR" || w == "MOD" || w == "XOR" || w == "IN") return WordEffect::kAdds;
@@ -71,7 +71,7 @@ void ReadOperand(TranslatorState& s) {
     NextItem(s);  // the "[" as an item of its own
     ReadSubscripts(s);
   }
-  if (s.ClassText == "STRING") {
+  if (std::string_view(s.ClassText) == "STRING") {
     // A string variable may be indexed by one character position, S[I]. Whatever else was read
     // to see that is read again by the caller.
     NextItem(s);
@@ -104,7 +104,7 @@ bool ReadFactor(TranslatorState& s) {
   for (;;) {
     NextItem(s);
     if (s.LineNo >= s.SectionEnd) return false;
-    if (s.ItemNonEmpty && s.ItemText == "NOT") continue;
+    if (s.ItemNonEmpty && std::string_view(s.ItemText) == "NOT") continue;
     if (s.ItemNonEmpty || (s.CurCh != '+' && s.CurCh != '-')) break;
     ++s.Col;
   }

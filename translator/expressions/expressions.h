@@ -116,6 +116,19 @@ void StatementEnd(TranslatorState& s, bool withEnd);
 // name"); returns its position, 1 to 16. The caller writes the name itself.
 int CheckColour(TranslatorState& s);
 
+// The positions of a word in each of the word tables of the lookups below, 1-based, 0 where the
+// word is not in the table; found with one look-up for all of them.
+struct WordPositions {
+  int OperatorWord = 0;
+  int StatementWord = 0;
+  int ReadWriteWord = 0;
+  int Colour = 0;
+  int Instruction = 0;
+  int TargetProcedure = 0;
+  int BuiltinFunction = 0;
+};
+const WordPositions& FindWordPositions(std::string_view word);
+
 // The word lookups, by exact text: the position found, or 0 when not found.
 int FindOperatorWord(std::string_view word);    // 1..14 in the table END OR AND THEN ...
 int FindStatementWord(std::string_view word);   // 1 BEGIN ... 8 UNTIL, 9 DONODE, 10 DOEVENT

@@ -64,7 +64,7 @@ void TranslateListCall(TranslatorState& s) {
   if (s.CurCh != '(') FatalError(s, "( missing in function");
   ++s.Col;
   const std::string list = ReadListRef(s);
-  SetOutText(s, SubstituteTemplate(ListTarget(name), '.', list));
+  SetOutFilled(s, ListTarget(name), {{'.', list}});
   Emit(s, s.CurrentChannel, false);
   NextItem(s);
   if (s.CurCh != ')') FatalError(s, ") expected in function");

@@ -41,7 +41,8 @@ void CapacityAfterName(TranslatorState& s) {
   s.Col = s.ItemStart;
   s.CopyThrough = false;
   EmitText(s, "; ", false);
-  EmitText(s, SubstituteTemplate(CodeTemplate(s.InInit ? 11 : 520), '*', element), false);
+  SetOutFilled(s, CodeTemplate(s.InInit ? 11 : 520), {{'*', element}});
+  Emit(s, s.CurrentChannel, false);
   StatementEnd(s, true);
   s.CopyThrough = true;
   if (s.InExper) AddExperimentFactor(s, name, 'N');

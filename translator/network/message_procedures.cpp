@@ -3,6 +3,8 @@
 // storage of R and C nodes that network organisation asks for while it writes procedure _com.
 // The case elements of _uprv, _upvro and _uprvo wait in the case lists of the state until
 // FinishMessageProcedures writes them; those of _upvr go to MODPRO at once.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,41 +55,67 @@ constexpr std::string_view kCNodeFlags = "_ac_*,_bi_*:boolean;";
 
 // The end of a case element: "end;" when organisation closes it, a blank when the MESSAGES/NODES
 // declaration goes on with the type's own fields and closes the element itself.
-std::string CaseEnd(bool closed) { return closed ? std::string(CodeTemplate(kRowEnd)) : " "; }
+std::string_view CaseEnd(bool closed) { return closed ? CodeTemplate(kRowEnd) : " "; }
 
-// The pieces of `text` cut after every `after` character (the last piece keeps the rest).
-std::vector<std::string> SplitAfter(std::string_view text, char after) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == after) {
-      parts.emplace_back(text.substr(from, i + 1 - from));
-      from = i + 1;
-    }
-  if (from < text.size()) parts.emplace_back(text.substr(from));
-  return parts;
+// The template of a case element filled with the type number, and its end.
+std::string CaseElement(std::string_view tmpl, std::string_view type, std::string_view end = {}) {
+  return FillTemplate(tmpl, {{'*', type}}, end);
 }
 
-// Emits `parts` as one piece when they fit in a piece together, as the short names of nearly
-// every model do. With a long node name the joined text would be cut at the piece capacity and
-// lose its end; then each part goes as a piece of its own (the first forced when asked) and the
-// channel wraps them like any other pieces.
-void EmitParts(TranslatorState& s, int channel, bool force, const std::vector<std::string>& parts) {
-  std::string joined;
-  for (const std::string& p : parts) joined += p;
-  if (joined.size() <= static_cast<std::size_t>(kPieceCapacity)) {
-    EmitText(s, channel, force, joined);
+// A text made of parts, as the storage declarations write it: `prefix` (when not empty), then
+// `tmpl` cut after every `after` character (the last part keeps the rest), each part with its
+// `*` and `/` filled.
+struct StorageText {
+  std::string_view prefix;
+  std::string_view tmpl;
+  char after;
+  std::string_view star;
+  std::string_view slash = {};
+
+  // The parts in order, each handed to `part`.
+  template <typename Part>
+  void ForEachPart(Part part) const {
+    if (!prefix.empty()) part(prefix, false);
+    std::size_t from = 0;
+    while (from < tmpl.size()) {
+      const std::size_t cut = tmpl.find(after, from);
+      const std::size_t end = cut == std::string_view::npos ? tmpl.size() : cut + 1;
+      part(tmpl.substr(from, end - from), true);
+      from = end;
+    }
+  }
+};
+
+// Emits the parts of `text` as one piece when they fit in a piece together, as the short names of
+// nearly every model do. With a long node name the joined text would be cut at the piece capacity
+// and lose its end; then each part goes as a piece of its own (the first forced when asked) and
+// the channel wraps them like any other pieces.
+void EmitStorageText(TranslatorState& s, int channel, bool force, const StorageText& text) {
+  std::array<char, kPieceCapacity> joined;
+  std::size_t length = 0;
+  bool fits = true;
+  text.ForEachPart([&](std::string_view part, bool filled) {
+    if (filled) SetOutFilled(s, part, {{'*', text.star}, {'/', text.slash}});
+    const std::string_view piece = filled ? std::string_view(s.OutText) : part;
+    fits = fits && length + piece.size() <= joined.size();
+    if (fits) {
+      std::copy(piece.begin(), piece.end(), joined.begin() + static_cast<std::ptrdiff_t>(length));
+      length += piece.size();
+    }
+  });
+  if (fits) {
+    EmitText(s, channel, force, std::string_view(joined.data(), length));
     return;
   }
-  for (std::size_t i = 0; i < parts.size(); ++i) EmitText(s, channel, force && i == 0, parts[i]);
-}
-
-// The parts of template `tmpl`, cut after each `after`, each with `*` and `/` filled.
-std::vector<std::string> FilledParts(std::string_view tmpl, char after, std::string_view star,
-                                     std::string_view slash = {}) {
-  std::vector<std::string> parts = SplitAfter(tmpl, after);
-  for (std::string& p : parts) p = SubstituteTemplate(SubstituteTemplate(p, '*', star), '/', slash);
-  return parts;
+  bool first = true;
+  text.ForEachPart([&](std::string_view part, bool filled) {
+    if (filled)
+      SetOutFilled(s, part, {{'*', text.star}, {'/', text.slash}});
+    else
+      SetOutText(s, part);
+    Emit(s, channel, force && first);
+    first = false;
+  });
 }
 
 // Enters a translator-made variable of type REAL (size 1) or ARRAY[1..size] OF REAL. The names
@@ -105,7 +133,7 @@ SymbolEntry* EnterStorageVariable(TranslatorState& s, const std::string& name, i
   s.SpecialMode = savedMode;
   s.FoundType = savedType;
   if (e == nullptr) return nullptr;
-  if (keepFullName) e->NOM = name;
+  if (keepFullName) SetEntryName(s, *e, name);
   e->TYP = e->TYPTYP = size == 1 ? "REAL" : "ARRAY";
   e->TYPEL = "REAL";
   e->Dimensions = size == 1 ? 0 : 1;
@@ -127,15 +155,17 @@ SymbolEntry* EnterStorageVariable(TranslatorState& s, const std::string& name, i
 // through the o_ attributes of the second message.
 void AddMessageTypeCases(TranslatorState& s, const std::string& typeNumberText, bool closed) {
   const std::string& t = typeNumberText;
-  const std::string end = CaseEnd(closed);
-  EmitText(s, kChModpro, false, SubstituteTemplate(kUpvrCaseHead, '*', t));
-  EmitText(s, kChModpro, true, SubstituteTemplate(kUpvrCaseTail, '*', t) + end);
-  s.UprvCases.push_back(SubstituteTemplate(kUprvCaseHead, '*', t));
-  s.UprvCases.push_back(SubstituteTemplate(kUprvCaseTail, '*', t) + end);
-  s.UpvroCases.push_back(SubstituteTemplate(kUpvroCaseHead, '*', t));
-  s.UpvroCases.push_back(SubstituteTemplate(kUpvroCaseTail, '*', t) + end);
-  s.UprvoCases.push_back(SubstituteTemplate(kUprvoCaseHead, '*', t));
-  s.UprvoCases.push_back(SubstituteTemplate(kUprvoCaseTail, '*', t) + end);
+  const std::string_view end = CaseEnd(closed);
+  EmitFilled(s, kChModpro, false, kUpvrCaseHead, {{'*', t}});
+  SetOutFilled(s, kUpvrCaseTail, {{'*', t}});
+  AppendOutText(s, end);
+  Emit(s, kChModpro, true);
+  s.UprvCases.push_back(CaseElement(kUprvCaseHead, t));
+  s.UprvCases.push_back(CaseElement(kUprvCaseTail, t, end));
+  s.UpvroCases.push_back(CaseElement(kUpvroCaseHead, t));
+  s.UpvroCases.push_back(CaseElement(kUpvroCaseTail, t, end));
+  s.UprvoCases.push_back(CaseElement(kUprvoCaseHead, t));
+  s.UprvoCases.push_back(CaseElement(kUprvoCaseTail, t, end));
 }
 
 // Closes _upvr with "end end;" (after the dummy case " 1:;" when no message type exists), then
@@ -151,8 +181,7 @@ void FinishMessageProcedures(TranslatorState& s) {
 // "procedure NAME(_ni:word;_s:pointer);var _j:integer;begin case _ni of" (row 6, forced), the
 // case elements as they were collected (or " 1:;"), "end end;" (row 44).
 void WriteCaseProcedure(TranslatorState& s, std::string_view name, const std::vector<std::string>& cases) {
-  EmitText(s, kChModpro, true,
-           SubstituteTemplate(CodeTemplate(kRowCaseProcedure), '*', name.substr(0, kNameCapacity)));
+  EmitFilled(s, kChModpro, true, CodeTemplate(kRowCaseProcedure), {{'*', name.substr(0, kNameCapacity)}});
   if (cases.empty()) EmitText(s, kChModpro, false, kDummyCase);
   for (const std::string& c : cases) EmitText(s, kChModpro, false, c);
   EmitText(s, kChModpro, false, CodeTemplate(kRowEndEnd));
@@ -168,9 +197,9 @@ void WriteTypeCases(TranslatorState& s, std::string_view caseTemplate) {
   } else {
     for (int k = 1; k <= s.NodeCount; ++k)
       if (s.NodeTable[k].HasMessageType)
-        EmitText(s, kChModpro, true, SubstituteTemplate(caseTemplate, '*', std::to_string(k)));
+        EmitFilled(s, kChModpro, true, caseTemplate, {{'*', std::to_string(k)}});
   }
-  for (const auto& m : s.MessageTypes) EmitText(s, kChModpro, true, SubstituteTemplate(caseTemplate, '*', m.NumberText));
+  for (const auto& m : s.MessageTypes) EmitFilled(s, kChModpro, true, caseTemplate, {{'*', m.NumberText}});
 }
 
 }  // namespace
@@ -203,14 +232,15 @@ void DeclareResourceStorage(TranslatorState& s, int k) {
   const int size = node.Size;
   const std::string sizeText = std::to_string(size);
   if (size == 1)
-    EmitParts(s, kChPru, true, FilledParts(kResourceVar, ',', x));
+    EmitStorageText(s, kChPru, true, {{}, kResourceVar, ',', x});
   else
-    EmitParts(s, kChPru, true, FilledParts(kResourceArrayVar, ',', x, sizeText));
-  const std::string suffix = size > 1 ? "[ino]" : "";
-  if (size > 1) EmitText(s, kChModpro, false, SubstituteTemplate(kResourceLoop, '*', sizeText));
-  std::vector<std::string> parts{"m_" + x + suffix + ":=1;"};
-  for (std::string& p : FilledParts(CodeTemplate(kRowStartValues), ';', x + suffix)) parts.push_back(std::move(p));
-  EmitParts(s, kChModpro, true, parts);
+    EmitStorageText(s, kChPru, true, {{}, kResourceArrayVar, ',', x, sizeText});
+  const std::string_view suffix = size > 1 ? "[ino]" : "";
+  if (size > 1) EmitFilled(s, kChModpro, false, kResourceLoop, {{'*', sizeText}});
+  std::string element(x);
+  element.append(suffix);
+  const std::string first = "m_" + element + ":=1;";
+  EmitStorageText(s, kChModpro, true, {first, CodeTemplate(kRowStartValues), ';', element});
   if (size > 1) EmitText(s, kChModpro, false, CodeTemplate(kRowEnd));
 
   EnterStorageVariable(s, "F_" + x, size, true);
@@ -229,8 +259,8 @@ void DeclareCNodeStorage(TranslatorState& s, int k) {
   const NodeRecord& node = s.NodeTable[k];
   const std::string& x = node.Name;
   // A C node is never an array (organisation refuses it), so it has one clock and one pair of flags.
-  EmitText(s, kChPru, true, SubstituteTemplate(kCNodeVar, '*', x));
-  EmitText(s, kChPru, true, SubstituteTemplate(kCNodeFlags, '*', x));
+  EmitFilled(s, kChPru, true, kCNodeVar, {{'*', x}});
+  EmitFilled(s, kChPru, true, kCNodeFlags, {{'*', x}});
   EnterStorageVariable(s, "DT_" + x, 1, false);
 }
 

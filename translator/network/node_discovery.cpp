@@ -123,7 +123,7 @@ void ReadSuccessor(TranslatorState& s, HeaderReading& h) {
   h.node.Successors.push_back(NodeLink{CutName(s.ItemText)});
   NextItem(s);
   if (s.ItemNonEmpty) {
-    h.accepted = s.ItemText == "LABEL" || s.ItemText == "VAR";
+    h.accepted = std::string_view(s.ItemText) == "LABEL" || std::string_view(s.ItemText) == "VAR";
     return;
   }
   switch (s.CurCh) {
@@ -154,9 +154,9 @@ void ReadSuccessor(TranslatorState& s, HeaderReading& h) {
 
 // One word of the header after the name: LABEL, the VAR end, or a successor.
 void ReadHeaderWord(TranslatorState& s, HeaderReading& h) {
-  if (s.ItemText == "LABEL") {
+  if (std::string_view(s.ItemText) == "LABEL") {
     ReadLabelList(s, h);
-  } else if (s.ItemText == "VAR") {
+  } else if (std::string_view(s.ItemText) == "VAR") {
     s.Col = s.ItemStart;  // the node's code, with its local declarations, begins at VAR
     h.atVar = true;
   } else {
@@ -171,7 +171,7 @@ void AcceptNode(TranslatorState& s, HeaderReading& h, int firstLine) {
     s.NotFound = false;
     FatalError(s, "reserved word used as identifier");
   }
-  if (s.NodeIndexByName.count(h.node.Name) != 0) FatalError(s, "duplicated node name");
+  if (s.NodeIndexByName.Contains(h.node.Name)) FatalError(s, "duplicated node name");
   h.node.HeaderEndLine = s.LineNo;
   h.node.HeaderEndLineRef = s.CurLine;
   h.node.EndLine = firstLine;
@@ -210,7 +210,7 @@ void ReadNodeHeader(TranslatorState& s, bool& newModule) {
     }
   }
   if (!h.accepted) {
-    Trace(s, "NO ES NODO: " + h.node.Name);
+    if (s.TraceMode) Trace(s, "NO ES NODO: " + h.node.Name);
     if (s.NodeCount == 0) Warning(s, "Not a Node");
     return;
   }
@@ -239,8 +239,8 @@ bool ReadNetworkSection(TranslatorState& s) {
   while (s.Lines[s.CurLine].At(1) != kTailSentinel) {
     s.Col = 1;
     NextItem(s);
-    if (s.ItemText == "INIT") return true;
-    if (s.ItemText == "MODULE") {
+    if (std::string_view(s.ItemText) == "INIT") return true;
+    if (std::string_view(s.ItemText) == "MODULE") {
       PassModuleLine(s, newModule);
     } else {
       if (MayBeginHeader(s)) ReadNodeHeader(s, newModule);
@@ -270,8 +270,11 @@ void DiscoverNodes(TranslatorState& s) {
   Trace(s, "BUSCANDO NODOS");
   s.ModuleNumber = 1;
   s.NodeTable.assign(1, NodeRecord{});
+  // Every header begins a line of its own, so the lines that follow bound the number of nodes;
+  // the pages of the reservation that no node fills are never touched.
+  s.NodeTable.reserve(s.Lines.size() - static_cast<std::size_t>(s.CurLine) + 1);
   s.NodeCount = 0;
-  s.NodeIndexByName.clear();
+  s.NodeIndexByName.Clear();
   const bool initFound = ReadNetworkSection(s);
   if (s.NodeCount == 0) FatalError(s, "no nodes found");
   if (!initFound) FatalError(s, "INIT missing or misplaced");

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "driver/name_index.h"
 
 namespace talc {
 
@@ -48,7 +49,7 @@ struct NetworkState {
   int ModuleNumber = 1;                  // raised by every MODULE line
   // The first node of each name, so that a name is found without walking the table; the result
   // is the one a walk from node 1 would give.
-  std::unordered_map<std::string, int> NodeIndexByName;
+  NameIndex NodeIndexByName;
 };
 
 // Appends `node` as node NodeCount + 1 and returns its index. The name index keeps the first node
@@ -56,7 +57,7 @@ struct NetworkState {
 inline int AppendNode(NetworkState& n, NodeRecord node) {
   n.NodeTable.push_back(std::move(node));
   ++n.NodeCount;
-  n.NodeIndexByName.try_emplace(n.NodeTable.back().Name, n.NodeCount);
+  n.NodeIndexByName.Insert(n.NodeTable.back().Name, n.NodeCount);
   return n.NodeCount;
 }
 

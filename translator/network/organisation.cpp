@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "driver/code_templates.h"
 #include "driver/diagnostics.h"
@@ -61,12 +61,45 @@ NodeRecord& Node(TranslatorState& s, int k) { return s.NodeTable[k]; }
 
 // For predecessor p and successor k: the first of p's successor links that names k. Pass 2
 // fills it while it walks the links, so that handing a list back to a predecessor does not walk
-// the predecessor's successors again.
-struct FirstLinks {
-  std::unordered_map<std::uint64_t, int> byPair;
+// the predecessor's successors again. The pairs lie in one open-addressed table, sized for every
+// link of the network before the walk begins.
+class FirstLinks {
+ public:
+  explicit FirstLinks(std::size_t links) {
+    std::size_t size = 64;
+    while (size < 2 * links) size *= 2;
+    slots_.resize(size);
+  }
+
+  // Records link `index` for the pair unless the pair has one.
+  void Insert(int p, int k, int index) {
+    const std::uint64_t key = Key(p, k);
+    std::size_t i = Start(key);
+    for (; slots_[i].key != 0; i = Next(i))
+      if (slots_[i].key == key) return;
+    slots_[i] = Slot{key, index};
+  }
+
+  // The link recorded for the pair, or -1.
+  int Find(int p, int k) const {
+    const std::uint64_t key = Key(p, k);
+    for (std::size_t i = Start(key); slots_[i].key != 0; i = Next(i))
+      if (slots_[i].key == key) return slots_[i].index;
+    return -1;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;  // 0: free (node indices begin at 1)
+    int index = 0;
+  };
   static std::uint64_t Key(int p, int k) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p)) << 32) | static_cast<std::uint32_t>(k);
   }
+  std::size_t Start(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1); }
+  std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  std::vector<Slot> slots_;  // a power of two in size, at most half of them used
 };
 
 // The decimal list number as text, "1" when no list exists.
@@ -76,16 +109,23 @@ std::string ListCount(const TranslatorState& s) {
 
 // A list name of at most 23 characters. A long node name makes the text longer: it is cut, but
 // keeps its closing quote, so that _tnl stays a list of quoted texts.
-std::string ListName(const std::string& text) {
-  if (text.size() <= static_cast<std::size_t>(kNameCapacity)) return text;
-  return text.substr(0, kNameCapacity - 1) + "'";
+std::string ListName(std::string_view stem, int j) {
+  std::string name;
+  name.reserve(stem.size() + 8);
+  name.append(stem).append(Decimal(j)).append(" '");
+  if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
+    name.resize(kNameCapacity - 1);
+    name.push_back('\'');
+  }
+  return name;
 }
 
 // AddListNames (node, kind, count): appends 'IL_QUEUE 1 ', 'IL_QUEUE 2 ', ... (kind IL or EL),
 // so a name's position in the table is its list number.
 void AddListNames(TranslatorState& s, int k, std::string_view kind, int count) {
-  const std::string stem = "'" + std::string(kind) + "_" + Node(s, k).Name + " ";
-  for (int j = 1; j <= count; ++j) s.ListNameTable.push_back(ListName(stem + Decimal(j) + " '"));
+  std::string stem = "'";
+  stem.append(kind).append("_").append(Node(s, k).Name).append(" ");
+  for (int j = 1; j <= count; ++j) s.ListNameTable.push_back(ListName(stem, j));
 }
 
 // Takes `count` list numbers for node k. The lists are bounded: every one costs a name in _tnl
@@ -108,8 +148,8 @@ void NumberEntryLists(TranslatorState& s, int k) {
 // PassListToPredecessor (link): link is a predecessor link of node k; the first link of the
 // predecessor's successors that names k receives the same list.
 void PassListToPredecessor(TranslatorState& s, const FirstLinks& first, int k, const NodeLink& link) {
-  const auto it = first.byPair.find(FirstLinks::Key(link.Node, k));
-  if (it != first.byPair.end()) Node(s, link.Node).Successors[static_cast<std::size_t>(it->second)].ListNo = link.ListNo;
+  const int index = first.Find(link.Node, k);
+  if (index >= 0) Node(s, link.Node).Successors[static_cast<std::size_t>(index)].ListNo = link.ListNo;
 }
 
 // SetPredecessorLists (node k): messages from every predecessor go into k's entry list.
@@ -142,9 +182,8 @@ void ResolveSuccessors(TranslatorState& s, int k) {
     return;
   }
   for (NodeLink& link : node.Successors) {
-    const auto it = s.NodeIndexByName.find(link.Name);
-    if (it == s.NodeIndexByName.end()) FatalError(s, "not defined succesor " + link.Name);
-    link.Node = it->second;
+    link.Node = s.NodeIndexByName.Find(link.Name);
+    if (link.Node == 0) FatalError(s, "not defined succesor " + link.Name);
   }
 }
 
@@ -186,7 +225,7 @@ void BuildPredecessors(TranslatorState& s, FirstLinks& first) {
     for (std::size_t i = 0; i < successors.size(); ++i) {
       const int p = successors[i].Node;
       CheckLink(s, k, p);
-      first.byPair.try_emplace(FirstLinks::Key(k, p), static_cast<int>(i));
+      first.Insert(k, p, static_cast<int>(i));
       const NodeRecord& from = Node(s, k);
       Node(s, p).Predecessors.push_back(NodeLink{from.Name, k, Decimal(from.Size), 0});
     }
@@ -292,8 +331,8 @@ void OrganiseINode(TranslatorState& s, const FirstLinks&, int k) {
   s.LastSourceNode = k;
   if (!node.DeclaredInMessages) {
     const std::string number = Decimal(k);
-    EmitText(s, kChPru, true, SubstituteTemplate(CodeTemplate(kRowMessageTypeHead), '*', number));
-    EmitText(s, kChPru, true, SubstituteTemplate(CodeTemplate(kRowMessageTypeEnd), '*', number));
+    EmitFilled(s, kChPru, true, CodeTemplate(kRowMessageTypeHead), {{'*', number}});
+    EmitFilled(s, kChPru, true, CodeTemplate(kRowMessageTypeEnd), {{'*', number}});
     s.MessageTypeText = number;
     AddMessageTypeCases(s, number, true);
   }
@@ -316,6 +355,10 @@ constexpr TypeRule kTypeRules[] = {
 
 void ApplyTypeRules(TranslatorState& s, const FirstLinks& first) {
   s.StatisticsRecordCount = 0;
+  // Every I node adds two case elements to each case list.
+  int sources = 0;
+  for (int k = 1; k <= s.NodeCount; ++k) sources += Node(s, k).Type == 'I' ? 1 : 0;
+  for (auto* cases : {&s.UprvCases, &s.UpvroCases, &s.UprvoCases}) cases->reserve(cases->size() + 2 * static_cast<std::size_t>(sources));
   for (int k = 1; k <= s.NodeCount; ++k) {
     NodeRecord& node = Node(s, k);
     node.EntryListCount = 1;
@@ -330,7 +373,7 @@ void ApplyTypeRules(TranslatorState& s, const FirstLinks& first) {
 
 // Step 1: the list heads and tails _fl, _ll, the per-list arrays and nlist, all of L elements.
 void WriteListDeclarations(TranslatorState& s) {
-  for (std::string_view line : kListDeclarations) EmitText(s, kChPru, true, SubstituteTemplate(line, '*', s.ListCountText));
+  for (std::string_view line : kListDeclarations) EmitFilled(s, kChPru, true, line, {{'*', s.ListCountText}});
   FlushChannel(s, kChPru);
 }
 
@@ -373,22 +416,22 @@ void WriteDbTableStep(TranslatorState&) {}
 
 // Steps 7 to 10: the empty stat when nothing is observed, the statistics records, blck and _tnl.
 void WriteBlockingAndListNames(TranslatorState& s) {
-  EmitText(s, kChPru, true, SubstituteTemplate(kBlck, '*', Decimal(s.NodeCount)));
-  EmitText(s, kChPru, true, SubstituteTemplate(kTnlHead, '*', s.ListCountText));
+  EmitFilled(s, kChPru, true, kBlck, {{'*', Decimal(s.NodeCount)}});
+  EmitFilled(s, kChPru, true, kTnlHead, {{'*', s.ListCountText}});
   if (s.ListNameTable.empty()) {
     EmitText(s, kChPru, false, kNoListName);
     return;
   }
   EmitText(s, kChPru, false, s.ListNameTable.front());
-  for (std::size_t i = 1; i < s.ListNameTable.size(); ++i) EmitText(s, kChPru, false, "," + s.ListNameTable[i]);
+  for (std::size_t i = 1; i < s.ListNameTable.size(); ++i) EmitParts(s, kChPru, false, {",", s.ListNameTable[i]});
   EmitText(s, kChPru, false, ");");
 }
 
 // One node table: its head with N, then "(" and the first element, "," and each further one, ");".
 template <typename Element>
 void WriteNodeTable(TranslatorState& s, std::string_view head, Element element) {
-  EmitText(s, kChPru, true, SubstituteTemplate(head, '*', Decimal(s.NodeCount)));
-  for (int k = 1; k <= s.NodeCount; ++k) EmitText(s, kChPru, false, (k == 1 ? "(" : ",") + element(k));
+  EmitFilled(s, kChPru, true, head, {{'*', Decimal(s.NodeCount)}});
+  for (int k = 1; k <= s.NodeCount; ++k) EmitParts(s, kChPru, false, {k == 1 ? "(" : ",", element(k)});
   EmitText(s, kChPru, false, ");");
 }
 
@@ -426,9 +469,9 @@ void WriteMeld(TranslatorState& s) {
 // list), _mulno and _meld.
 void WriteNodeTables(TranslatorState& s) {
   const int n = s.NodeCount;
-  EmitText(s, kChPru, true, SubstituteTemplate(kNnoHead, '*', Decimal(n)));
-  for (int k = 1; k <= n; ++k) EmitText(s, kChPru, false, "'" + Node(s, k).Name + (k < n ? "'," : "');"));
-  WriteNodeTable(s, kTipnodHead, [&](int k) { return "'" + std::string(1, Node(s, k).Type) + "'"; });
+  EmitFilled(s, kChPru, true, kNnoHead, {{'*', Decimal(n)}});
+  for (int k = 1; k <= n; ++k) EmitParts(s, kChPru, false, {"'", Node(s, k).Name, k < n ? "'," : "');"});
+  WriteNodeTable(s, kTipnodHead, [&](int k) { return std::string{'\'', Node(s, k).Type, '\''}; });
   int dNumber = 0;
   WriteNodeTable(s, kNumelHead, [&](int k) {
     return Decimal(Node(s, k).Type == 'D' ? ++dNumber : Node(s, k).EntryList);
@@ -475,11 +518,18 @@ void TraceNetwork(TranslatorState& s) {
   }
 }
 
+// The successor links of the network, after pass 1.
+std::size_t LinkCount(const TranslatorState& s) {
+  std::size_t links = 0;
+  for (int k = 1; k <= s.NodeCount; ++k) links += s.NodeTable[k].Successors.size();
+  return links;
+}
+
 }  // namespace
 
 void OrganiseNetwork(TranslatorState& s) {
-  FirstLinks first;
   ResolveNodeEndsAndSuccessors(s);
+  FirstLinks first(LinkCount(s));
   BuildPredecessors(s, first);
   NumberInternalLists(s);
   ApplyTypeRules(s, first);

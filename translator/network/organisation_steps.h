@@ -18,6 +18,19 @@ inline void EmitText(TranslatorState& s, int channel, bool force, std::string_vi
   Emit(s, channel, force);
 }
 
+// OutText <- the template with its placeholders filled (SetOutFilled), then Emit on `channel`.
+inline void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tmpl,
+                       std::initializer_list<TemplateFill> fills) {
+  SetOutFilled(s, tmpl, fills);
+  Emit(s, channel, force);
+}
+
+// OutText <- the parts one after the other (SetOutParts), then Emit on `channel`.
+inline void EmitParts(TranslatorState& s, int channel, bool force, std::initializer_list<std::string_view> parts) {
+  SetOutParts(s, parts);
+  Emit(s, channel, force);
+}
+
 // Closes _upvr and writes _uprv, _upvro and _uprvo from their case lists.
 void FinishMessageProcedures(TranslatorState& s);
 

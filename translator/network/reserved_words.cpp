@@ -40,7 +40,7 @@ const std::unordered_set<std::string_view>& FixedReservedWords() {
 }  // namespace
 
 bool IsReservedName(const TranslatorState& s, std::string_view name) {
-  return FixedReservedWords().count(name) != 0 || s.TypePositionByName.count(std::string(name)) != 0;
+  return FixedReservedWords().count(name) != 0 || s.TypePositionByName.find(name) != s.TypePositionByName.end();
 }
 
 void IsReservedWord(TranslatorState& s) {

@@ -57,9 +57,9 @@ std::string Fill(std::string_view tmpl, char placeholder, std::string_view text)
 // One _ou entry, followed by a comma unless it is the last of the table.
 void EmitNodeEntry(TranslatorState& s, int& written, const std::string& name, int size,
                    const std::string& el, const std::string& il) {
-  std::string entry = Fill(Fill(Fill(Fill(kNodeEntry, '*', name), '/', std::to_string(size)), '&', el), '.', il);
-  if (++written != s.StatisticsRecordCount) entry += ",";
-  EmitText(s, kChPru, false, entry);
+  SetOutFilled(s, kNodeEntry, {{'*', name}, {'/', std::to_string(size)}, {'&', el}, {'.', il}});
+  if (++written != s.StatisticsRecordCount) AppendOutText(s, ",");
+  Emit(s, kChPru, false);
 }
 
 // The entries of node k: I nodes take their slots among the arrival statistics, E nodes among
@@ -150,9 +150,9 @@ void WriteVariableTable(TranslatorState& s, const std::vector<SymbolEntry*>& var
     SymbolEntry* v = vars[i];
     v->FirstNumber = next;
     next += v->ElementCount;
-    std::string entry = Fill(Fill(kVariableEntry, '*', v->NOM), '&', std::to_string(v->ElementCount));
-    if (i + 1 != vars.size()) entry += ",";
-    EmitText(s, kChPru, false, entry);
+    SetOutFilled(s, kVariableEntry, {{'*', v->NOM}, {'&', std::to_string(v->ElementCount)}});
+    if (i + 1 != vars.size()) AppendOutText(s, ",");
+    Emit(s, kChPru, false);
   }
   s.StatVarCount = static_cast<int>(vars.size());
   s.StatValueCount = next - 1;

@@ -67,8 +67,8 @@ void UnitHeading(TranslatorState& s, int k) {
   CreateChannelFile(s, kChUnit);
   Put(s, kChUnit, true, "unit " + unit + ";");
   Put(s, kChUnit, true, "interface ");
-  Put(s, kChUnit, true, Fill(488));
-  Put(s, kChUnit, true, Fill(530));
+  PutRow(s, kChUnit, true, 488);
+  PutRow(s, kChUnit, true, 530);
   if (s.UsesAllowed) {
     WriteUsesList(s, kChUnit);
   } else {
@@ -76,7 +76,7 @@ void UnitHeading(TranslatorState& s, int k) {
   }
   Put(s, kChUnit, true, "var _i,_j: integer;");
   for (int j = k; j <= s.NodeCount && (j == k || !OpensUnit(s, j)); ++j)
-    Put(s, kChUnit, true, Fill(61, {{'*', NodeAt(s, j).Name}}));
+    PutRow(s, kChUnit, true, 61, {{'*', NodeAt(s, j).Name}});
   Put(s, kChUnit, true, "implementation");
   ContinuousUnitsUsed(s, k);
 }
@@ -137,7 +137,7 @@ void CounterDeclarations(TranslatorState& s) {
 void WriteClrstat(TranslatorState& s) {
   FlushChannel(s, kChModpro);
   const auto row = [&s](int r, std::initializer_list<std::pair<char, std::string_view>> fills = {}, bool force = true) {
-    Put(s, kChModpro, force, Fill(r, fills));
+    PutRow(s, kChModpro, force, r, fills);
   };
   row(57);
   row(115, {{'*', s.ListCountText}});
@@ -165,11 +165,11 @@ void GFunctionInitialisationCheck(TranslatorState& s) {
     if (!g.PointsDefined) FatalError(s, "function not initialized");
     if (!g.InIoList) continue;
     const bool real = g.ArgumentType == "REAL";
-    Put(s, kChModin1, true, Fill(346, {{'*', real ? "false" : "true"}}));
+    PutRow(s, kChModin1, true, 346, {{'*', real ? "false" : "true"}});
     const std::string classCode = g.Class == "POLYG" ? "1" : g.Class == "SPLINE" ? "2" : g.Class == "STAIR" ? "3"
                                 : g.Class == "DISC"  ? "4" : "5";
     const std::string at = g.Class == "SPLINE" ? std::to_string(g.SplineNumber) : "1";
-    Put(s, kChModin1, true, Fill(real ? 343 : 345, {{'&', g.Name}, {'/', g.Name}, {'@', at}, {'%', classCode}}));
+    PutRow(s, kChModin1, true, real ? 343 : 345, {{'&', g.Name}, {'/', g.Name}, {'@', at}, {'%', classCode}});
   }
 }
 

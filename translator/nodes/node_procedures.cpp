@@ -23,7 +23,7 @@ constexpr bool kSameLine = false;
 NodeRecord& CurrentRecord(TranslatorState& s) { return s.NodeTable[static_cast<std::size_t>(s.CurrentNode)]; }
 
 void Row(TranslatorState& s, bool force, int row, std::initializer_list<std::pair<char, std::string_view>> fills = {}) {
-  Put(s, kChUnit, force, Fill(row, fills));
+  PutRow(s, kChUnit, force, row, fills);
 }
 
 // Name, or Name[ino] for a node array.
@@ -98,9 +98,15 @@ UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, const std::str
 
 // _prsta(slot,U_X); <change> _prstp(slot,U_X);
 void StatisticsPair(TranslatorState& s, const UsedUnits& used, int changeRow, const std::string& nodeRef) {
-  if (!used.slot.empty()) Put(s, kChUnit, kNewLine, "_prsta(" + used.slot + "," + used.reference + ");");
+  if (!used.slot.empty()) {
+    SetOutParts(s, {"_prsta(", used.slot, ",", used.reference, ");"});
+    Emit(s, kChUnit, kNewLine);
+  }
   Row(s, kSameLine, changeRow, {{'*', nodeRef}});
-  if (!used.slot.empty()) Put(s, kChUnit, kNewLine, "_prstp(" + used.slot + "," + used.reference + ");");
+  if (!used.slot.empty()) {
+    SetOutParts(s, {"_prstp(", used.slot, ",", used.reference, ");"});
+    Emit(s, kChUnit, kNewLine);
+  }
 }
 
 // procedure SRC(ino:integer); var icopy: integer; begin
@@ -328,13 +334,17 @@ void GeneralNode(TranslatorState& s) {
 }  // namespace
 
 std::string Fill(int row, std::initializer_list<std::pair<char, std::string_view>> fills) {
-  std::string text(CodeTemplate(row));
-  for (const auto& [placeholder, replacement] : fills) text = SubstituteTemplate(text, placeholder, replacement);
-  return text;
+  return FillTemplate(CodeTemplate(row), fills);
 }
 
 void Put(TranslatorState& s, int channel, bool force, std::string_view text) {
   SetOutText(s, text);
+  Emit(s, channel, force);
+}
+
+void PutRow(TranslatorState& s, int channel, bool force, int row,
+            std::initializer_list<std::pair<char, std::string_view>> fills) {
+  SetOutFilled(s, CodeTemplate(row), fills);
   Emit(s, channel, force);
 }
 

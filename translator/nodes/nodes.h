@@ -18,6 +18,10 @@ std::string Fill(int row, std::initializer_list<std::pair<char, std::string_view
 // OutText <- text, then Emit on `channel`.
 void Put(TranslatorState& s, int channel, bool force, std::string_view text);
 
+// Put of Fill(row, fills), with the row filled straight into OutText.
+void PutRow(TranslatorState& s, int channel, bool force, int row,
+            std::initializer_list<std::pair<char, std::string_view>> fills = {});
+
 // The procedure of node s.CurrentNode, written on channel 4; the scanner stands at the node's
 // code and SectionEnd at its end. Dispatches on the type letter.
 void NodeProcedure(TranslatorState& s);

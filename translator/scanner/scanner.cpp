@@ -1,6 +1,7 @@
 // The item-at-a-time scanner over the line store, with its line-end duties.
 #include "scanner/scanner.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "driver/diagnostics.h"
@@ -18,6 +19,14 @@ constexpr std::array<bool, 256> MakeDelimiterTable() {
   return table;
 }
 constexpr std::array<bool, 256> kDelimiterTable = MakeDelimiterTable();
+
+// The characters that stop the collection of a word's letters: the delimiters and the full stop.
+constexpr std::array<bool, 256> MakeWordStopTable() {
+  std::array<bool, 256> table = MakeDelimiterTable();
+  table[static_cast<unsigned char>('.')] = true;
+  return table;
+}
+constexpr std::array<bool, 256> kWordStopTable = MakeWordStopTable();
 
 SourceLine& Current(TranslatorState& s) { return s.Lines[s.CurLine]; }
 
@@ -149,26 +158,39 @@ void ReadStringLiteral(TranslatorState& s) {
   s.CurCh = CharAt(s, s.Col);
 }
 
+// The characters of the current line from Col up to the first delimiter or full stop, upper-cased
+// and appended to ItemText; Col and CurCh move to that character. A word never leaves its line:
+// EndMarker, which ends every stored line, is a delimiter.
+void CollectRun(TranslatorState& s, const SourceLine& line) {
+  int end = s.Col;
+  while (end <= kLineBuffer && !kWordStopTable[static_cast<unsigned char>(line.buf[end - 1])]) ++end;
+  const std::size_t held = s.ItemText.size();
+  const int count = std::min(end - s.Col, kPieceCapacity - static_cast<int>(held));
+  if (count > 0) {
+    s.ItemText.append(line.buf.data() + (s.Col - 1), static_cast<std::size_t>(count));
+    char* const letters = s.ItemText.data() + held;
+    for (int i = 0; i < count; ++i) letters[i] = UpCase(letters[i]);
+  }
+  s.Col = end;
+  s.CurCh = line.At(end);
+}
+
 void CollectWord(TranslatorState& s) {
-  while (s.CurCh != kEndMarker) {
-    if (IsDelimiter(s.CurCh)) break;
-    if (s.CurCh == '.') {
-      if (!s.ItemText.empty() && IsDigit(s.ItemText[0])) break;
-      if (CharAt(s, s.Col + 1) == '.') break;
-      if (s.ItemText != "END") break;
-    }
-    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(UpCase(s.CurCh));
+  const SourceLine& line = Current(s);
+  for (;;) {
+    CollectRun(s, line);
+    if (s.CurCh != '.') return;
+    if (!s.ItemText.empty() && IsDigit(s.ItemText[0])) return;
+    if (line.At(s.Col + 1) == '.') return;
+    if (s.ItemText != "END") return;
+    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back('.');
     ++s.Col;
-    s.CurCh = CharAt(s, s.Col);
+    s.CurCh = line.At(s.Col);
   }
 }
 
-}  // namespace
-
-bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
-
-void EndOfLineCheck(TranslatorState& s) {
-  if (CharAt(s, s.Col) != kEndMarker) return;
+// The line end duties, for EndOfLineCheck at an EndMarker.
+void FinishLine(TranslatorState& s) {
   if (s.TraceMode) Trace(s, "FIN DE LINEA " + std::to_string(s.LineNo) + ": " + std::string(Current(s).Text()), false);
   Current(s).Set(s.Col, ' ');
   ++s.Col;
@@ -178,13 +200,30 @@ void EndOfLineCheck(TranslatorState& s) {
   PassThroughLines(s);
 }
 
+// EndOfLineCheck with its test made where the scanner walks, so that a character that is no
+// EndMarker costs no call.
+inline void CheckLineEnd(TranslatorState& s) {
+  if (CharAt(s, s.Col) == kEndMarker) FinishLine(s);
+}
+
+}  // namespace
+
+bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
+
+void EndOfLineCheck(TranslatorState& s) { CheckLineEnd(s); }
+
 bool SkipBlanks(TranslatorState& s) {
   if (CharAt(s, s.Col) != ' ') return false;
-  while (CharAt(s, s.Col) == ' ') {
-    ++s.Col;
-    EndOfLineCheck(s);
+  // The blanks of one line are passed at once; a blank is no EndMarker, so only the character
+  // after them can end the line.
+  do {
+    const SourceLine& line = Current(s);
+    int col = s.Col < 1 ? 1 : s.Col;  // the columns before the first read as blanks
+    while (col <= kLineBuffer && line.buf[static_cast<std::size_t>(col - 1)] == ' ') ++col;
+    s.Col = col;
+    CheckLineEnd(s);
     SetColOneIfZero(s);
-  }
+  } while (CharAt(s, s.Col) == ' ');
   return true;
 }
 
@@ -193,28 +232,28 @@ bool SkipComment(TranslatorState& s) {
   // every other, so that no EndMarker is passed over and copied into the output.
   if (CharAt(s, s.Col) == '(' && CharAt(s, s.Col + 1) == '*') {
     s.Col += 2;
-    EndOfLineCheck(s);
+    CheckLineEnd(s);
     SetColOneIfZero(s);
     while (!(CharAt(s, s.Col) == '*' && CharAt(s, s.Col + 1) == ')')) {
       ++s.Col;
-      EndOfLineCheck(s);
+      CheckLineEnd(s);
       SetColOneIfZero(s);
     }
     s.Col += 2;
   } else if (CharAt(s, s.Col) == '{') {
     ++s.Col;
-    EndOfLineCheck(s);
+    CheckLineEnd(s);
     SetColOneIfZero(s);
     while (CharAt(s, s.Col) != '}') {
       ++s.Col;
-      EndOfLineCheck(s);
+      CheckLineEnd(s);
       SetColOneIfZero(s);
     }
     ++s.Col;
   } else {
     return false;
   }
-  EndOfLineCheck(s);
+  CheckLineEnd(s);
   SetColOneIfZero(s);
   return true;
 }
@@ -222,12 +261,19 @@ bool SkipComment(TranslatorState& s) {
 void NextItem(TranslatorState& s) {
   s.ItemIsNumber = false;
   s.NumberIsInteger = false;
-  EndOfLineCheck(s);
+  CheckLineEnd(s);
   SetColOneIfZero(s);
   s.ItemText.clear();
   s.CurCh = ' ';
   s.ItemNonEmpty = true;
-  while (SkipBlanks(s) | SkipComment(s)) {
+  // Blanks and comments, in turns, until neither is met; a character that can begin neither
+  // ends the search at once.
+  for (;;) {
+    const char c = CharAt(s, s.Col);
+    if (c != ' ' && c != '(' && c != '{') break;
+    const bool blanks = SkipBlanks(s);
+    const bool comment = SkipComment(s);
+    if (!blanks && !comment) break;
   }
   s.ItemStart = s.Col;
   s.CurCh = CharAt(s, s.Col);

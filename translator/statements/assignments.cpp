@@ -46,7 +46,7 @@ void CallStatement(TranslatorState& s, SymbolEntry& routine) {
 void PredefinedVariableEffect(TranslatorState& s, const std::string& name) {
   const int ch = s.CurrentChannel;
   if (name == "IT" || name == "NT") {
-    SetOutText(s, SubstituteTemplate(CodeTemplate(name == "IT" ? 16 : 334), '*', "_n"));
+    SetOutFilled(s, CodeTemplate(name == "IT" ? 16 : 334), {{'*', "_n"}});
     Emit(s, ch, false);
   } else if (name == "STAY") {
     const bool inNode = s.CurrentNode >= 1 && s.CurrentNode <= s.NodeCount;

@@ -70,7 +70,8 @@ void ActContinuous(TranslatorState& s) {
   const std::string name = TargetNode(s).Name;
   const std::string number = std::to_string(s.NodeIndex);
   EmitPiece(s, CodeTemplate(20), true);
-  EmitPiece(s, SubstituteTemplate(CodeTemplate(267), '*', name), true);
+  SetOutFilled(s, CodeTemplate(267), {{'*', name}});
+  Emit(s, s.CurrentChannel, true);
   s.CopyThrough = true;
   s.CopyStart = s.Col;
   TranslateExpression(s);
@@ -78,7 +79,8 @@ void ActContinuous(TranslatorState& s) {
   CopySource(s, s.Col - 1, s.CurrentChannel);
   s.CopyStart = s.Col;
   EmitPiece(s, ";", false);
-  EmitPiece(s, SubstituteTemplate(SubstituteTemplate(CodeTemplate(273), '/', number), '*', name), false);
+  SetOutFilled(s, CodeTemplate(273), {{'/', number}, {'*', name}});
+  Emit(s, s.CurrentChannel, false);
   EmitPiece(s, CodeTemplate(30), false);
 }
 
@@ -86,7 +88,8 @@ void ActContinuous(TranslatorState& s) {
 // The delay is copied through; a comma may end it, for the priority.
 void ActDelay(TranslatorState& s) {
   const std::string number = std::to_string(s.NodeIndex);
-  EmitPiece(s, SubstituteTemplate(SubstituteTemplate(CodeTemplate(29), '*', number), '/', s.NodeSubscript), false);
+  SetOutFilled(s, CodeTemplate(29), {{'*', number}, {'/', s.NodeSubscript}});
+  Emit(s, s.CurrentChannel, false);
   s.CopyThrough = true;
   s.CopyStart = s.Col;
   const bool delayMark = s.DelayMark;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::size_t kAssignedNameCapacity = 80;
 
-bool IsArrayVariable(const SymbolEntry& e) { return e.TYPTYP == "ARRAY" || e.TYP == "ARRAY"; }
-bool IsStringVariable(const SymbolEntry& e) { return e.TYPTYP == "STRING" || e.TYP == "STRING"; }
+bool IsArrayVariable(const SymbolEntry& e) { return std::string_view(e.TYPTYP) == "ARRAY" || std::string_view(e.TYP) == "ARRAY"; }
+bool IsStringVariable(const SymbolEntry& e) { return std::string_view(e.TYPTYP) == "STRING" || std::string_view(e.TYP) == "STRING"; }
 
 // In EXPER an array element is set to a number: A[3] := 1.5; the assigned-variable name becomes
 // the element as written, "A[3]", which is how the experiment factor list records it.
@@ -118,9 +118,9 @@ void OperatorWordStatement(TranslatorState& s) {
 }
 
 void SymbolStatement(TranslatorState& s, SymbolEntry* symbol) {
-  if (s.ClassText == "PRE")
+  if (std::string_view(s.ClassText) == "PRE")
     PredefinedVariableStatement(s);
-  else if (s.ClassText == "PROCP")
+  else if (std::string_view(s.ClassText) == "PROCP")
     UserProcedureCall(s, symbol);
   else
     AssignmentStatement(s, symbol);
@@ -223,7 +223,7 @@ bool IsNodeLabel(const TranslatorState& s, std::string_view name) {
 }
 
 void PRINS(TranslatorState& s) {
-  Trace(s, "ENTRADA A PRINS LIN " + std::to_string(s.LineNo) + " FIN " + std::to_string(s.SectionEnd));
+  if (s.TraceMode) Trace(s, "ENTRADA A PRINS LIN " + std::to_string(s.LineNo) + " FIN " + std::to_string(s.SectionEnd));
   if (s.StatementDepth >= kMaxStatementNesting) FatalError(s, "statements nested too deeply");
   ++s.StatementDepth;
   TranslateStatement(s);

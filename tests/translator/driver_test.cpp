@@ -116,6 +116,19 @@ TEST(Translate, TraceModeWritesProgressLinesAndWaits) {
   EXPECT_GT(platform.waits, 3);
 }
 
+// Generated files are written over in place; what an earlier, longer file held past the new
+// text is cut off.
+TEST(Translate, FilesWrittenOverKeepNothingOfTheirOldText) {
+  ScratchFolder folder;
+  TranslateText(folder, kMinimalModel);
+  const std::string pru = folder.Read("PRU.PAS"), unit = folder.Read("unid1.pas");
+  folder.Write("PRU.PAS", pru + std::string(100000, 'x'));
+  folder.Write("unid1.pas", std::string(200000, 'y'));
+  EXPECT_EQ(TranslateText(folder, kMinimalModel).exitCode, kExitComplete);
+  EXPECT_EQ(folder.Read("PRU.PAS"), pru);
+  EXPECT_EQ(folder.Read("unid1.pas"), unit);
+}
+
 TEST(Translate, OneProcessTranslatesManyModelsInARow) {
   ScratchFolder folder;
   const auto bad = TranslateText(folder, "M\nX\n");

@@ -57,6 +57,9 @@ function MINI(a, b: longint): longint;
 { A uniform real on [0, 1) from stream s (1..10); the base of every variate. }
 function _unif01(s: integer): real;
 
+{ Seeds rn[1..10] from one number n, through splitmix64 (the --seed option). }
+procedure _seedstreams(n: int64);
+
 { GFUNCTIONs from REAL to REAL: the x values ascending, n points. }
 function _fPOLYGREALREAL(x: real; ax: _tpx; ay: _tpy; n: integer): real;
 function _fSTAIRREALREAL(x: real; ax: _tpx; ay: _tpy; n: integer): real;
@@ -92,6 +95,16 @@ begin
   z := (z xor (z shr 30)) * qword($BF58476D1CE4E5B9);
   z := (z xor (z shr 27)) * qword($94D049BB133111EB);
   result := z xor (z shr 31);
+end;
+
+procedure _seedstreams(n: int64);
+var
+  x: qword;
+  k: integer;
+begin
+  x := qword(n);
+  for k := 1 to 10 do
+    rn[k] := longint((splitmix64(x) and $7FFFFFFF) or 1);
 end;
 
 { The stream number is mixed into the seed, so that streams given equal seeds differ. }

@@ -37,7 +37,7 @@ implementation
 
 { pru comes last: its names must not be captured by the system units'.  The system routines
   are written qualified, so that a model's names cannot capture them either. }
-uses SysUtils, BaseUnix, dlgio, kernsim, simreport, pru;
+uses SysUtils, BaseUnix, dlgio, distlib, kernsim, simreport, pru;
 
 var
   ListsMade: boolean;
@@ -256,23 +256,6 @@ begin
   end;
 end;
 
-procedure seedAll(n: int64);
-var
-  x, z: qword;
-  k: integer;
-begin
-  x := qword(n);
-  for k := 1 to 10 do
-  begin
-    x := x + qword($9E3779B97F4A7C15);
-    z := x;
-    z := (z xor (z shr 30)) * qword($BF58476D1CE4E5B9);
-    z := (z xor (z shr 27)) * qword($94D049BB133111EB);
-    z := z xor (z shr 31);
-    rn[k] := longint((z and $7FFFFFFF) or 1);
-  end;
-end;
-
 procedure readOptions;
 var
   i: integer;
@@ -299,7 +282,7 @@ begin
       v := optionValue(i, arg, name);
       if not SysUtils.TryStrToInt64(v, n) then
         badOption('the seed must be a whole number, not "' + v + '"');
-      seedAll(n);
+      _seedstreams(n);
     end
     else if name = '--trace' then
       _tracewanted := true

@@ -180,9 +180,40 @@ function wherey: integer;
 procedure getmem(var p; size: ptruint);
 procedure freemem(var p; size: ptruint);
 
+{ Text and number helpers of the runtime units (their names cannot clash with a model's). }
+function _istr(i: int64): string;
+function _trimmed(const s: string): string;
+function _fmax(a, b: real): real; inline;
+
 implementation
 
 uses SysUtils, BaseUnix;
+
+function _istr(i: int64): string;
+begin
+  str(i, result);
+end;
+
+function _trimmed(const s: string): string;
+var
+  a, b: integer;
+begin
+  a := 1;
+  b := System.Length(s);
+  while (a <= b) and (s[a] = ' ') do
+    a := a + 1;
+  while (b >= a) and (s[b] = ' ') do
+    b := b - 1;
+  result := System.Copy(s, a, b - a + 1);
+end;
+
+function _fmax(a, b: real): real;
+begin
+  if a > b then
+    result := a
+  else
+    result := b;
+end;
 
 function _tminl.get(k: integer): longint;
 begin

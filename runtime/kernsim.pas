@@ -132,25 +132,6 @@ const
   _gluederived: boolean = true;
 {$endif}
 
-{ Small text helpers of our own: SysUtils would bring names such as Time into scope. }
-function istr(i: int64): string;
-begin
-  str(i, result);
-end;
-
-function trimmed(const s: string): string;
-var
-  a, b: integer;
-begin
-  a := 1;
-  b := System.Length(s);
-  while (a <= b) and (s[a] = ' ') do
-    a := a + 1;
-  while (b >= a) and (s[b] = ' ') do
-    b := b - 1;
-  result := System.Copy(s, a, b - a + 1);
-end;
-
 function before(const a, b: TEvent): boolean; inline;
 begin
   if a.t <> b.t then
@@ -333,14 +314,6 @@ begin
   result := abs(a - b) <= 1e-9 * (1.0 + abs(b));
 end;
 
-function fmax(a, b: real): real; inline;
-begin
-  if a > b then
-    result := a
-  else
-    result := b;
-end;
-
 procedure extfel(n: integer; t: real; e: integer; x: integer);
 var
   i: integer;
@@ -432,27 +405,27 @@ end;
   list operations would then set up on every call. }
 procedure listRangeError(l: integer);
 begin
-  _error('list number ' + istr(l) + ' out of range');
+  _error('list number ' + _istr(l) + ' out of range');
 end;
 
 procedure noMessageToPut(l: integer);
 begin
-  _error('no message to put into list ' + trimmed(_tnl[l]));
+  _error('no message to put into list ' + _trimmed(_tnl[l]));
 end;
 
 procedure noMessageToTake(l: integer);
 begin
-  _error('no message to take out of list ' + trimmed(_tnl[l]));
+  _error('no message to take out of list ' + _trimmed(_tnl[l]));
 end;
 
 procedure notInList(l: integer; m: _pl);
 begin
-  _error('message ' + istr(m^.number) + ' is not in list ' + trimmed(_tnl[l]));
+  _error('message ' + _istr(m^.number) + ' is not in list ' + _trimmed(_tnl[l]));
 end;
 
 procedure noStayEnds(l: integer);
 begin
-  _error('no message of list ' + trimmed(_tnl[l]) + ' ends its stay now');
+  _error('no message of list ' + _trimmed(_tnl[l]) + ' ends its stay now');
 end;
 
 procedure checkList(l: integer); inline;
@@ -544,7 +517,7 @@ begin
         c^.l2 := l2;
         mean := la / span;
         c^.mean := mean;
-        c^.sd := System.Sqrt(fmax(0.0, l2 / span - mean * mean));
+        c^.sd := System.Sqrt(_fmax(0.0, l2 / span - mean * mean));
       end;
       _lp^[k] := c^.mean;
       _de^[k] := c^.sd;
@@ -672,7 +645,7 @@ begin
   begin
     mean := tp / d;
     _tpp^[l] := mean;
-    _dp^[l] := System.Sqrt(fmax(0.0, tp2 / d - mean * mean));
+    _dp^[l] := System.Sqrt(_fmax(0.0, tp2 / d - mean * mean));
   end;
   refreshLength(l, len, t);
 end;
@@ -772,7 +745,7 @@ begin
     b := nil;
     _newr(r, b);
     if b = nil then
-      _error('unknown message type ' + istr(r));
+      _error('unknown message type ' + _istr(r));
     SaveRec[r] := b;
   end;
   _upvro(r, SaveRec[r]);
@@ -1163,7 +1136,7 @@ begin
     end;
     if (err <= 1) or (h <= 1e-10 * (1 + abs(t0))) then
       System.Break;
-    h := h * fmax(0.1, 0.84 * exp(-0.25 * ln(err)));
+    h := h * _fmax(0.1, 0.84 * exp(-0.25 * ln(err)));
   until false;
   _dt := h;
 end;
@@ -1182,7 +1155,7 @@ begin
     begin
       mean := _tp^[k] / Dep[k];
       _tpp^[k] := mean;
-      _dp^[k] := System.Sqrt(fmax(0.0, _tp2^[k] / Dep[k] - mean * mean));
+      _dp^[k] := System.Sqrt(_fmax(0.0, _tp2^[k] / Dep[k] - mean * mean));
     end;
     { As the last change of the list left them. }
     refreshLength(k, _l^[k], _hc^[k]);
@@ -1196,7 +1169,7 @@ begin
   write(_ftra, '  lists:');
   for k := 1 to nlist do
     if _l^[k] > 0 then
-      write(_ftra, ' ', trimmed(_tnl[k]), '=', _l^[k]);
+      write(_ftra, ' ', _trimmed(_tnl[k]), '=', _l^[k]);
   writeln(_ftra);
 end;
 
@@ -1216,12 +1189,12 @@ var
   n, j: integer;
 begin
   if (t < 1) or (t > 20) then
-    _error('frequency table ' + istr(t) + ' out of range');
+    _error('frequency table ' + _istr(t) + ' out of range');
   n := round(_df[t, 2]);
   if (n < 3) or (_df[t, 3] <= 0) then
-    _error('frequency table ' + trimmed(_n_ft[t]) + ' has no parameters');
+    _error('frequency table ' + _trimmed(_n_ft[t]) + ' has no parameters');
   if n > 50 then
-    _error('frequency table ' + trimmed(_n_ft[t]) + ' has more than 48 intervals');
+    _error('frequency table ' + _trimmed(_n_ft[t]) + ' has more than 48 intervals');
   if x < _df[t, 1] then
     j := 1
   else

@@ -138,24 +138,6 @@ end;
 
 { Text helpers. }
 
-function istr(i: int64): string;
-begin
-  str(i, result);
-end;
-
-function trimmed(const s: string): string;
-var
-  a, b: integer;
-begin
-  a := 1;
-  b := System.Length(s);
-  while (a <= b) and (s[a] = ' ') do
-    a := a + 1;
-  while (b >= a) and (s[b] = ' ') do
-    b := b - 1;
-  result := System.Copy(s, a, b - a + 1);
-end;
-
 function fixed(x: real; decimals: integer): string;
 begin
   str(x: 0: decimals, result);
@@ -195,7 +177,7 @@ begin
   if x >= MAXREAL then
     System.Exit('inf');
   if isWhole(x) then
-    System.Exit(istr(System.Round(x)));
+    System.Exit(_istr(System.Round(x)));
   str(x: 0: 10, result);
   n := System.Length(result);
   while (n > 1) and (result[n] = '0') do
@@ -205,44 +187,24 @@ begin
   System.SetLength(result, n);
 end;
 
-function fmax(a, b: real): real;
-begin
-  if a > b then
-    result := a
-  else
-    result := b;
-end;
-
-procedure columnsOf(k: TKind; out cols: array of TColumn; out n: integer);
+procedure copyColumns(const src: array of TColumn; out cols: array of TColumn; out n: integer);
 var
   j: integer;
 begin
+  n := System.Length(src);
+  for j := 0 to n - 1 do
+    cols[j] := src[j];
+end;
+
+procedure columnsOf(k: TKind; out cols: array of TColumn; out n: integer);
+begin
   case k of
-    kList:
-      begin
-        n := System.Length(ListCols);
-        for j := 0 to n - 1 do cols[j] := ListCols[j];
-      end;
-    kResource:
-      begin
-        n := System.Length(ResourceCols);
-        for j := 0 to n - 1 do cols[j] := ResourceCols[j];
-      end;
-    kSource:
-      begin
-        n := System.Length(SourceCols);
-        for j := 0 to n - 1 do cols[j] := SourceCols[j];
-      end;
-    kExit:
-      begin
-        n := System.Length(ExitCols);
-        for j := 0 to n - 1 do cols[j] := ExitCols[j];
-      end;
+    kList: copyColumns(ListCols, cols, n);
+    kResource: copyColumns(ResourceCols, cols, n);
+    kSource: copyColumns(SourceCols, cols, n);
+    kExit: copyColumns(ExitCols, cols, n);
   else
-    begin
-      n := System.Length(VariableCols);
-      for j := 0 to n - 1 do cols[j] := VariableCols[j];
-    end;
+    copyColumns(VariableCols, cols, n);
   end;
 end;
 
@@ -306,9 +268,9 @@ end;
 
 function nodeName(n, e: integer): string;
 begin
-  result := trimmed(_nno[n]);
+  result := _trimmed(_nno[n]);
   if _mulno[n] > 1 then
-    result := result + '[' + istr(e) + ']';
+    result := result + '[' + _istr(e) + ']';
 end;
 
 procedure gatherLists(var rows: TRows; span: real);
@@ -327,7 +289,7 @@ begin
     tl := _tl^[k];
     if len = 0 then
       tl := tl + dt;
-    addRow(rows, kList, trimmed(_tnl[k]));
+    addRow(rows, kList, _trimmed(_tnl[k]));
     put(rows, 0, _en^[k]);
     put(rows, 1, _l^[k]);
     put(rows, 2, _lm^[k]);
@@ -335,7 +297,7 @@ begin
     begin
       mean := la / span;
       put(rows, 3, mean);
-      put(rows, 4, System.Sqrt(fmax(0.0, l2 / span - mean * mean)));
+      put(rows, 4, System.Sqrt(_fmax(0.0, l2 / span - mean * mean)));
     end
     else
     begin
@@ -359,7 +321,7 @@ begin
   begin
     mean := (_sv[s] + cur * (basetys.time - _hcv[s])) / span;
     m2 := (_s2v[s] + cur * cur * (basetys.time - _hcv[s])) / span;
-    sd := System.Sqrt(fmax(0.0, m2 - mean * mean));
+    sd := System.Sqrt(_fmax(0.0, m2 - mean * mean));
   end
   else
   begin
@@ -380,7 +342,7 @@ begin
   s := 1;
   for v := 1 to _n_ves do
   begin
-    if System.UpCase(trimmed(_ov[v].nom)) = System.UpCase(name) then
+    if System.UpCase(_trimmed(_ov[v].nom)) = System.UpCase(name) then
       System.Exit(s);
     s := s + _ov[v].ind;
   end;
@@ -398,9 +360,9 @@ begin
     for j := 1 to _ov[v].ind do
     begin
       variableStats(s, span, mean, sd, lo, hi, cur);
-      name := trimmed(_ov[v].nom);
+      name := _trimmed(_ov[v].nom);
       if _ov[v].ind > 1 then
-        name := name + '[' + istr(j) + ']';
+        name := name + '[' + _istr(j) + ']';
       addRow(rows, kVariable, name);
       put(rows, 0, mean);
       put(rows, 1, sd);
@@ -462,7 +424,7 @@ begin
           s := -_ou[u].il + e - 1;
           mean := _tmps[s] / cnt;
           put(rows, 1, mean);
-          put(rows, 2, System.Sqrt(fmax(0.0, _t2ps[s] / cnt - mean * mean)));
+          put(rows, 2, System.Sqrt(_fmax(0.0, _t2ps[s] / cnt - mean * mean)));
           put(rows, 3, _tips[s]);
           put(rows, 4, _txps[s]);
         end;
@@ -484,7 +446,7 @@ begin
     if _tipnod[n] = 'R' then
     begin
       r := r + 1;
-      s := slotOf('U_' + trimmed(_nno[n]));
+      s := slotOf('U_' + _trimmed(_nno[n]));
       for e := 1 to _mulno[n] do
       begin
         addRow(rows, kResource, nodeName(n, e));
@@ -539,7 +501,7 @@ begin
   else if x >= MAXREAL then
     result := 'unlimited'
   else if col.whole and not summary and isWhole(x) then
-    result := istr(System.Round(x))
+    result := _istr(System.Round(x))
   else if col.whole then
     result := fixed(x, 2)
   else
@@ -619,7 +581,7 @@ begin
     total := 0;
     for j := 1 to n do
       total := total + _fr[t, j];
-    say(lines, 'TABLE ' + trimmed(_n_ft[t]) + ' of ' + trimmed(_n_fv[t]) + ', ' + istr(total)
+    say(lines, 'TABLE ' + _trimmed(_n_ft[t]) + ' of ' + _trimmed(_n_fv[t]) + ', ' + _istr(total)
       + ' values');
     for j := 1 to n do
     begin
@@ -630,7 +592,7 @@ begin
       else
         s := '  ' + padLeft(fixed(lo + (j - 2) * w, 4), 12) + ' - '
           + padLeft(fixed(lo + (j - 1) * w, 4), 12);
-      s := s + padLeft(istr(_fr[t, j]), 10);
+      s := s + padLeft(_istr(_fr[t, j]), 10);
       if total > 0 then
         s := s + padLeft(fixed(100.0 * _fr[t, j] / total, 2), 9) + ' %';
       say(lines, s);
@@ -661,9 +623,9 @@ var
   i: integer;
   what: string;
 begin
-  what := 'replication ' + istr(nrep);
+  what := 'replication ' + _istr(nrep);
   if _rep or (ntrep > 1) then
-    what := what + ' of ' + istr(ntrep);
+    what := what + ' of ' + _istr(ntrep);
   what := what + ', time ' + fixed(basetys.time, 4);
   if _tces <> 0 then
     what := what + ' (statistics since ' + fixed(_tces, 4) + ')';
@@ -671,7 +633,7 @@ begin
   for i := 0 to System.High(Sections) do
     section(lines, Sections[i], rows, nil, false);
   tables(lines);
-  say(lines, 'Events executed: ' + istr(_nevents));
+  say(lines, 'Events executed: ' + _istr(_nevents));
 end;
 
 function studentT(df: integer): real;
@@ -722,7 +684,7 @@ begin
         mean[r].value[j] := m;
         if n > 1 then
           hw[r].value[j] := studentT(n - 1)
-            * System.Sqrt(fmax(0.0, (sum2 - n * m * m) / (n - 1)) / n);
+            * System.Sqrt(_fmax(0.0, (sum2 - n * m * m) / (n - 1)) / n);
       end;
     end;
   end;
@@ -734,7 +696,7 @@ var
   i: integer;
 begin
   summarise(mean, hw);
-  heading(lines, 'summary of ' + istr(System.Length(Kept)) + ' replications, time '
+  heading(lines, 'summary of ' + _istr(System.Length(Kept)) + ' replications, time '
     + fixed(basetys.time, 4));
   say(lines, '     each statistic: the mean over the replications, below it (+/-) the half-width');
   say(lines, '     of its 95 % confidence interval');
@@ -784,7 +746,7 @@ begin
   for r := 0 to System.High(rows) do
   begin
     columnsOf(rows[r].kind, cols, n);
-    head := istr(rep) + ',' + KindKey[rows[r].kind] + ',' + rows[r].name + ',';
+    head := _istr(rep) + ',' + KindKey[rows[r].kind] + ',' + rows[r].name + ',';
     for j := 0 to n - 1 do
       if rows[r].has[j] then
       begin

@@ -26,6 +26,8 @@ TEST(StoreModelText, StoresLinesUpToEnd) {
       {"END alone and ENDING do not end the model", "H\nEND\nENDING\nEND.\n", {"H", "END", "ENDING", "END."}},
       {"an 81-character line keeps its first 80", "H\n" + line81 + "\nEND.\n", {"H", std::string(80, 'a'), "END."}},
       {"TABs read as blanks except on the first line", "H\tX\nA\tB\nEND.\n", {"H\tX", "A B", "END."}},
+      {"a TAB past column 80 goes with the rest", "H\n" + std::string(80, 'a') + "\tb\nEND.\n", {"H", std::string(80, 'a'), "END."}},
+      {"a TAB before END. reads as a blank", "H\n\tEND.\nafter\n", {"H", " END."}},
       {"empty lines are stored", "H\n\n\nEND.\n", {"H", "", "", "END."}},
       {"NUL and non-ASCII bytes are kept", std::string("H\0\xff\nEND.\n", 8), {std::string("H\0\xff", 3), "END."}},
   };

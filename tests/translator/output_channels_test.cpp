@@ -100,6 +100,9 @@ TEST(SubstituteTemplate, ReplacesEveryOccurrence) {
       {"empty replacement", "_agr(.,_px,'l');", '.', "", "_agr(,_px,'l');"},
       {"the result is kept to 81 characters", long80 + "*", '*', "123", long80 + "1"},
       {"the template is cut to 81 first", long80 + "b*", '*', "123", long80 + "b"},
+      {"placeholders first, last and side by side", "*a**", '*', "xy", "xyaxyxy"},
+      {"the result fills up in a replacement", std::string(78, 'a') + "*zz", '*', "bcd", std::string(78, 'a') + "bcd"},
+      {"a long replacement is cut to 81", "*", '*', std::string(90, 'r'), std::string(81, 'r')},
   };
   for (const SubstituteCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,6 +44,10 @@ TEST(NextItem, ReadsItems) {
       {"a full stop cannot begin a word", ".5", "", '.', 1, 1, false},
       {"non-ASCII bytes pass unchanged", "\xc3\xa9x=", "\xc3\xa9X", '=', 4},
       {"an ampersand ends the line", "AB&CD", "AB", kEndMarker, 3},
+      {"a word up to the last column", std::string(80, 'w'), std::string(80, 'W'), kEndMarker, 81},
+      {"a comment after blanks", "   (* c *)  W", "W", kEndMarker, 14},
+      {"a parenthesis after blanks opens no comment", "  (X", "", '(', 3, 1, false},
+      {"blanks up to the line end", "    \n  W", "W", kEndMarker, 4, 2},
   };
   for (const ItemCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,14 +31,15 @@ std::size_t CountLineEnds(std::string_view bytes) {
 }
 
 // The end word is taken from the first non-blank characters of a line with more than three
-// characters, when four of them remain there; otherwise it keeps its last value.
-void TakeEndWord(TranslatorState& s, const SourceLine& line) {
-  if (line.len <= 3) return;
+// characters, when four of them remain there; otherwise it keeps its last value. True when the
+// line gave one, which is then in `word`.
+bool TakeEndWord(const SourceLine& line, char (&word)[4]) {
+  if (line.len <= 3) return false;
   int p = 1;
   while (line.At(p) == ' ') ++p;
-  if (line.len - p + 1 <= 3) return;
-  s.EndWord.clear();
-  for (int i = 0; i < 4; ++i) s.EndWord.push_back(UpCase(line.At(p + i)));
+  if (line.len - p + 1 <= 3) return false;
+  for (int i = 0; i < 4; ++i) word[i] = UpCase(line.At(p + i));
+  return true;
 }
 
 // Splits off the next line of `bytes` from `pos`; false at the end of the bytes.
@@ -71,14 +72,23 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
   if (!NextLine(bytes, pos, text)) text = {};
   AppendLine(s, text);
   s.LineNo = 1;
-  while (std::string_view(s.EndWord) != "END." && NextLine(bytes, pos, text)) {
+  char endWord[4];
+  bool endWordTaken = false;
+  bool ended = false;
+  while (!ended && NextLine(bytes, pos, text)) {
     SourceLine& line = AppendLine(s, text);
-    if (text.find('\t') != std::string_view::npos) std::replace(line.buf.begin(), line.buf.begin() + line.len, '\t', ' ');
-    TakeEndWord(s, line);
+    // A TAB past the stored columns changes nothing, so only those are looked at.
+    char* const stored = line.buf.data();
+    if (std::memchr(stored, '\t', static_cast<std::size_t>(line.len)) != nullptr) std::replace(stored, stored + line.len, '\t', ' ');
+    if (TakeEndWord(line, endWord)) {
+      endWordTaken = true;
+      ended = std::string_view(endWord, 4) == "END.";
+    }
     ++s.LineNo;
   }
+  if (endWordTaken) s.EndWord.assign(endWord, 4);
   s.CurLine = static_cast<int>(s.Lines.size()) - 1;
-  if (s.EndWord != "END.") {
+  if (!ended) {
     s.Col = 1;
     FatalError(s, "END. missing or misplaced");
   }

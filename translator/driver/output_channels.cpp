@@ -41,16 +41,20 @@ class PieceBuffer {
 // `out` <- the substitution of SubstituteTemplate. The stretches between the placeholders are
 // copied whole, and the replacement at each placeholder, until the template ends or `out` is full.
 void Substitute(PieceBuffer& out, std::string_view tmpl, char placeholder, std::string_view replacement) {
-  tmpl = tmpl.substr(0, kPieceCapacity);
-  replacement = replacement.substr(0, kPieceCapacity);
   out.Clear();
-  std::size_t pos = 0;
-  while (!out.Full()) {
-    const std::size_t hit = tmpl.find(placeholder, pos);
-    out.Append(tmpl.substr(pos, hit == std::string_view::npos ? hit : hit - pos));
-    if (hit == std::string_view::npos) break;
-    out.Append(replacement);
-    pos = hit + 1;
+  const char* from = tmpl.data();
+  const char* const end = from + std::min<std::size_t>(tmpl.size(), kPieceCapacity);
+  const std::string_view inserted = replacement.substr(0, kPieceCapacity);
+  while (from != end) {
+    const char* const hit = static_cast<const char*>(std::memchr(from, placeholder, static_cast<std::size_t>(end - from)));
+    if (hit == nullptr) {
+      out.Append({from, static_cast<std::size_t>(end - from)});
+      return;
+    }
+    out.Append({from, static_cast<std::size_t>(hit - from)});
+    out.Append(inserted);
+    if (out.Full()) return;
+    from = hit + 1;
   }
 }
 

@@ -33,7 +33,12 @@ struct SourceLine {
   std::array<char, kLineBuffer> buf;  // the text, then EndMarker (passes change characters in place)
   int len = 0;                        // length of the text as read
 
-  char At(int col) const { return col >= 1 && col <= kLineBuffer ? buf[col - 1] : (col < 1 ? ' ' : kEndMarker); }
+  char At(int col) const {
+    // One unsigned comparison puts both ends of the buffer aside.
+    const unsigned index = static_cast<unsigned>(col) - 1u;
+    if (index < static_cast<unsigned>(kLineBuffer)) [[likely]] return buf[index];
+    return col < 1 ? ' ' : kEndMarker;
+  }
   void Set(int col, char c) {
     if (col >= 1 && col <= kLineBuffer) buf[col - 1] = c;
   }

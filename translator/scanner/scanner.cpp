@@ -158,35 +158,34 @@ void ReadStringLiteral(TranslatorState& s) {
   s.CurCh = CharAt(s, s.Col);
 }
 
-// The characters of the current line from Col up to the first delimiter or full stop, upper-cased
-// and appended to ItemText; Col and CurCh move to that character. A word never leaves its line:
-// EndMarker, which ends every stored line, is a delimiter.
-void CollectRun(TranslatorState& s, const SourceLine& line) {
-  int end = s.Col;
-  while (end <= kLineBuffer && !kWordStopTable[static_cast<unsigned char>(line.buf[end - 1])]) ++end;
-  const std::size_t held = s.ItemText.size();
-  const int count = std::min(end - s.Col, kPieceCapacity - static_cast<int>(held));
-  if (count > 0) {
-    s.ItemText.append(line.buf.data() + (s.Col - 1), static_cast<std::size_t>(count));
-    char* const letters = s.ItemText.data() + held;
-    for (int i = 0; i < count; ++i) letters[i] = UpCase(letters[i]);
-  }
-  s.Col = end;
-  s.CurCh = line.At(end);
-}
-
+// The word that begins at Col: the characters of the current line up to the first delimiter or
+// full stop, upper-cased, becomes ItemText (ItemText is empty when it is called); Col and CurCh
+// move to the character after it. A full stop joins the word only as the end of END. A word
+// never leaves its line: EndMarker, which ends every stored line, is a delimiter. The letters are
+// gathered in a buffer of their own and handed to ItemText once.
 void CollectWord(TranslatorState& s) {
   const SourceLine& line = Current(s);
+  const char* const text = line.buf.data();
+  char word[kPieceCapacity];
+  int length = 0;
+  int col = s.Col;
   for (;;) {
-    CollectRun(s, line);
-    if (s.CurCh != '.') return;
-    if (!s.ItemText.empty() && IsDigit(s.ItemText[0])) return;
-    if (line.At(s.Col + 1) == '.') return;
-    if (s.ItemText != "END") return;
-    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back('.');
-    ++s.Col;
-    s.CurCh = line.At(s.Col);
+    int end = col;
+    while (end <= kLineBuffer && !kWordStopTable[static_cast<unsigned char>(text[end - 1])]) ++end;
+    const int count = std::min(end - col, kPieceCapacity - length);
+    for (int i = 0; i < count; ++i) word[length + i] = UpCase(text[col - 1 + i]);
+    if (count > 0) length += count;
+    col = end;
+    if (line.At(col) != '.') break;
+    if (length > 0 && IsDigit(word[0])) break;
+    if (line.At(col + 1) == '.') break;
+    if (std::string_view(word, static_cast<std::size_t>(length)) != "END") break;
+    if (length < kPieceCapacity) word[length++] = '.';
+    ++col;
   }
+  s.ItemText.assign(word, static_cast<std::size_t>(length));
+  s.Col = col;
+  s.CurCh = line.At(col);
 }
 
 // The line end duties, for EndOfLineCheck at an EndMarker.
@@ -206,13 +205,8 @@ inline void CheckLineEnd(TranslatorState& s) {
   if (CharAt(s, s.Col) == kEndMarker) FinishLine(s);
 }
 
-}  // namespace
-
-bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
-
-void EndOfLineCheck(TranslatorState& s) { CheckLineEnd(s); }
-
-bool SkipBlanks(TranslatorState& s) {
+// SkipBlanks, made where the scanner walks.
+inline bool BlanksSkipped(TranslatorState& s) {
   if (CharAt(s, s.Col) != ' ') return false;
   // The blanks of one line are passed at once; a blank is no EndMarker, so only the character
   // after them can end the line.
@@ -227,7 +221,8 @@ bool SkipBlanks(TranslatorState& s) {
   return true;
 }
 
-bool SkipComment(TranslatorState& s) {
+// SkipComment's work, once the character at Col may open a comment.
+bool CommentBodySkipped(TranslatorState& s) {
   // The first character inside the comment may already be the line's end: it is finished like
   // every other, so that no EndMarker is passed over and copied into the output.
   if (CharAt(s, s.Col) == '(' && CharAt(s, s.Col + 1) == '*') {
@@ -258,25 +253,59 @@ bool SkipComment(TranslatorState& s) {
   return true;
 }
 
+// SkipComment; the test for a comment's opening is made where the scanner walks, so that a
+// character that opens none costs no call.
+inline bool CommentSkipped(TranslatorState& s) {
+  const char c = CharAt(s, s.Col);
+  if (c != '(' && c != '{') return false;
+  return CommentBodySkipped(s);
+}
+
+// The column where the next item begins when only blanks of the current line stand before it,
+// as they do before nearly every item; 0 when the line ends first, a comment may begin there, or
+// Col is not on the line. Then the general search of NextItem finds the item.
+int ItemColumnOnLine(const TranslatorState& s) {
+  if (s.Col < 1 || s.Col > kLineBuffer) return 0;
+  const char* const text = s.Lines[s.CurLine].buf.data();
+  int col = s.Col;
+  while (col <= kLineBuffer && text[col - 1] == ' ') ++col;
+  if (col > kLineBuffer) return 0;
+  const char c = text[col - 1];
+  return c == kEndMarker || c == '(' || c == '{' ? 0 : col;
+}
+
+}  // namespace
+
+bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
+
+void EndOfLineCheck(TranslatorState& s) { CheckLineEnd(s); }
+
+bool SkipBlanks(TranslatorState& s) { return BlanksSkipped(s); }
+
+bool SkipComment(TranslatorState& s) { return CommentSkipped(s); }
+
 void NextItem(TranslatorState& s) {
   s.ItemIsNumber = false;
   s.NumberIsInteger = false;
-  CheckLineEnd(s);
-  SetColOneIfZero(s);
-  s.ItemText.clear();
-  s.CurCh = ' ';
   s.ItemNonEmpty = true;
-  // Blanks and comments, in turns, until neither is met; a character that can begin neither
-  // ends the search at once.
-  for (;;) {
-    const char c = CharAt(s, s.Col);
-    if (c != ' ' && c != '(' && c != '{') break;
-    const bool blanks = SkipBlanks(s);
-    const bool comment = SkipComment(s);
-    if (!blanks && !comment) break;
+  if (const int col = ItemColumnOnLine(s); col != 0) {
+    s.Col = col;
+  } else {
+    CheckLineEnd(s);
+    SetColOneIfZero(s);
+    s.ItemText.clear();
+    s.CurCh = ' ';
+    // Blanks and comments, in turns, until neither is met; a character that can begin neither
+    // ends the search at once.
+    for (;;) {
+      const char c = CharAt(s, s.Col);
+      if (c != ' ' && c != '(' && c != '{') break;
+      const bool blanks = BlanksSkipped(s);
+      const bool comment = CommentSkipped(s);
+      if (!blanks && !comment) break;
+    }
   }
   s.ItemStart = s.Col;
-  s.CurCh = CharAt(s, s.Col);
   CollectWord(s);
   if (s.Col == s.ItemStart) s.ItemNonEmpty = false;
   if (s.ItemNonEmpty && !s.ItemText.empty() && IsDigit(s.ItemText[0])) {

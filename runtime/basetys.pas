@@ -108,7 +108,11 @@ var
   heaporg, heapptr, heapend: pointer;
 
   { Kernel state that generated code reads and writes. }
-  _n, _n1, _k: integer;             { node of the event; node scanned; scan counter }
+  _n, _k: integer;                  { node of the event; scan counter }
+  { The node scanned.  Unsigned, so that the main program's _n1 mod N becomes a multiply
+    (or a mask) instead of a 64-bit signed division, which the compiler emits for integer
+    and which costs tens of cycles at every step of the scan; it only holds 1..N. }
+  _n1: longword;
   _ci1, _swt, _es: boolean;         { first pass of the event; pass quiet; end requested }
   _bt, _bftr: boolean;              { trace on; list trace after each node call }
   _ftra: text;                      { trace output }

@@ -162,7 +162,9 @@ begin
   st^.w[1] := w1;
   st^.w[2] := w2;
   st^.w[3] := w3;
-  result := (raw shr 11) * Unit53;
+  { The upper 53 bits, converted as a signed integer: they are below 2^53, so the value is
+    the same, and fpc needs no fix-up for a top bit that is never set. }
+  result := int64(raw shr 11) * Unit53;
   { The seed written back comes from other bits than the variate itself. }
   seed := longint((raw and $7FFFFFFF) or 1);
   rn[s] := seed;

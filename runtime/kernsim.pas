@@ -99,6 +99,7 @@ type
   TFel = record
     ev: array of TEvent;     { binary heap, ev[0] the earliest }
     count: integer;
+    cap: integer;            { System.Length(ev) }
     seq: int64;
   end;
 
@@ -115,8 +116,8 @@ type
 
 var
   Fel: TFel;
-  RunNo, SeenRun: integer;  { runs begun; the run the list counters belong to }
-  SeenTces: real;
+  RunNo: integer;           { runs begun }
+  SeenTces: int64;          { bits of the _tces the list counters belong to; NoTces: none }
   Dep: array of longint;    { departures from each list since statistics were cleared }
   Means: array of TMeanLength; { per list: the last mean length computed and its inputs }
   SaveRec: array of pointer; { per record type: holds the O_ fields while _copy works }
@@ -131,6 +132,11 @@ var
 const
   _gluederived: boolean = true;
 {$endif}
+
+const
+  { A NaN pattern that no computed time has: felStart leaves it in SeenTces, so that the
+    first list operation of a run resets the list counters. }
+  NoTces = int64($7FF4000000000001);
 
 function before(const a, b: TEvent): boolean; inline;
 begin
@@ -148,6 +154,7 @@ begin
   _ff := @Fel;
   RunNo := RunNo + 1;
   _runs := RunNo;
+  SeenTces := NoTces;
   { _init switches the trace off before the model's INIT schedules the first event, so a
     trace asked for every run is switched on here. }
   if _tracewanted then
@@ -229,6 +236,21 @@ begin
   result := i;
 end;
 
+{ Removes the earliest event: the last one fills the hole at the top and goes down. }
+procedure removeFirst;
+var
+  x: TEvent;
+  count: integer;
+begin
+  count := Fel.count - 1;
+  Fel.count := count;
+  if count > 0 then
+  begin
+    copyEvent(@x, @Fel.ev[count]);
+    placeDown(0, x);
+  end;
+end;
+
 { Removes the event at i: the last one fills the hole, going down or else up. }
 procedure removeAt(i: integer);
 var
@@ -255,8 +277,11 @@ var
 begin
   felCheck;
   c := Fel.count;
-  if c = System.Length(Fel.ev) then
+  if c = Fel.cap then
+  begin
     System.SetLength(Fel.ev, 2 * c + 16);
+    Fel.cap := System.Length(Fel.ev);
+  end;
   x.t := t;
   if prio >= 0 then
     x.prio := prio
@@ -281,7 +306,12 @@ begin
   felCheck;
   ev := PEventArr(Fel.ev);
   if (Fel.count > 0) and not ev^[0].blocked then
-    best := 0
+  begin
+    time := ev^[0].t;
+    _n := ev^[0].n;
+    iev := ev^[0].e;
+    removeFirst;
+  end
   else
   begin
     best := -1;
@@ -297,12 +327,12 @@ begin
       _es := true;
       System.Exit;
     end;
+    q := @ev^[best];
+    time := q^.t;
+    _n := q^.n;
+    iev := q^.e;
+    removeAt(best);
   end;
-  q := @ev^[best];
-  time := q^.t;
-  _n := q^.n;
-  iev := q^.e;
-  removeAt(best);
   { An event past the run length goes back to the list unexecuted (the main program does
     that), so it is not counted. }
   if (tsim <= 0) or (time <= tsim) then
@@ -438,8 +468,7 @@ procedure statReset;
 var
   k: integer;
 begin
-  SeenRun := RunNo;
-  SeenTces := _tces;
+  SeenTces := PInt64(@_tces)^;
   System.SetLength(Dep, nlist + 1);
   System.SetLength(_minl, nlist + 1);
   System.SetLength(Means, nlist + 1);
@@ -456,17 +485,17 @@ begin
 end;
 
 { Called before every list operation: resets the kernel's own counters when a new run
-  started or statistics were cleared. }
+  started (felCheck has then left NoTces in SeenTces) or statistics were cleared (clrstat
+  set _tces).  _tces is compared by its bits: one integer comparison. }
 procedure statCheck; inline;
 begin
   felCheck;
-  { SeenRun starts behind RunNo, which felCheck has raised: the first call resets. }
-  if (SeenRun <> RunNo) or (_tces <> SeenTces) then
+  if PInt64(@_tces)^ <> SeenTces then
     statReset;
 end;
 
 { Brings the time integrals of list k, of length n, up to time t. }
-procedure accumulate(k: integer; t: real; n: longint); inline;
+procedure accumulate(k: PtrInt; t: real; n: longint); inline;
 var
   dt, len: real;
 begin
@@ -527,23 +556,25 @@ begin
     _lp^[k] := len;
 end;
 
-{ Links m into list l behind prev (nil: at the head) and counts the entry. }
-procedure linkAfter(l: integer; m, prev: _pl); inline;
+{ Links m into list l behind prev (nil: at the head) and counts the entry; l is a list
+  number already checked. }
+procedure linkIn(l: integer; m, prev: _pl); inline;
 var
   t: real;
   len: longint;
+  k: PtrInt;   { l as a machine word: indexing needs no extension }
 begin
-  checkList(l);
   if m = nil then
     noMessageToPut(l);
   statCheck;
+  k := l;
   t := time;
-  len := _l^[l];
-  accumulate(l, t, len);
+  len := _l^[k];
+  accumulate(k, t, len);
   if prev = nil then
   begin
-    m^.p := _fl[l];
-    _fl[l] := m;
+    m^.p := _fl[k];
+    _fl[k] := m;
   end
   else
   begin
@@ -551,17 +582,23 @@ begin
     prev^.p := m;
   end;
   if m^.p = nil then
-    _ll[l] := m;
+    _ll[k] := m;
   m^._ent := t;
   m^._lis := l;
   len := len + 1;
-  _l^[l] := len;
-  _en^[l] := _en^[l] + 1;
+  _l^[k] := len;
+  _en^[k] := _en^[k] + 1;
   if _gluederived then
-    refreshLength(l, len, t)
-  else if len > _lm^[l] then
-    _lm^[l] := len;
+    refreshLength(k, len, t)
+  else if len > _lm^[k] then
+    _lm^[k] := len;
   _swt := false;
+end;
+
+procedure linkAfter(l: integer; m, prev: _pl);
+begin
+  checkList(l);
+  linkIn(l, m, prev);
 end;
 
 function predecessorOf(l: integer; m: _pl): _pl;
@@ -580,22 +617,25 @@ begin
 end;
 
 procedure _agr(l: integer; m: _pl; side: char);
+var
+  prev: _pl;
 begin
   if l = 0 then
     System.Exit;
   checkList(l);
-  if (side = 'f') or (side = 'F') then
-    linkAfter(l, m, nil)
-  else
-    linkAfter(l, m, _ll[l]);
+  prev := nil;
+  if (side <> 'f') and (side <> 'F') then
+    prev := _ll[l];
+  linkIn(l, m, prev);
 end;
 
 { Unlinks m from list l and counts the departure: its stay, their mean and deviation. }
 procedure _extr(m: _pl; l: integer);
 var
-  prev: _pl;
+  prev, next: _pl;
   t, stay, mean, tp, tp2: real;
   len, d: longint;
+  k: PtrInt;
 begin
   if l = 0 then
     System.Exit;
@@ -603,61 +643,66 @@ begin
   if m = nil then
     noMessageToTake(l);
   statCheck;
-  if _fl[l] = m then
-    prev := nil
+  k := l;
+  next := m^.p;
+  if _fl[k] = m then
+  begin
+    prev := nil;
+    _fl[k] := next;
+  end
   else
+  begin
     prev := predecessorOf(l, m);
+    prev^.p := next;
+  end;
+  { m was the last message of the list. }
+  if next = nil then
+    _ll[k] := prev;
   t := time;
-  len := _l^[l];
-  accumulate(l, t, len);
-  if prev = nil then
-    _fl[l] := m^.p
-  else
-    prev^.p := m^.p;
-  if _ll[l] = m then
-    _ll[l] := prev;
+  len := _l^[k];
+  accumulate(k, t, len);
   m^.p := nil;
   m^._lis := 0;
   len := len - 1;
-  _l^[l] := len;
+  _l^[k] := len;
   stay := t - m^._ent;
-  d := Dep[l] + 1;
-  Dep[l] := d;
-  tp := _tp^[l] + stay;
-  _tp^[l] := tp;
-  tp2 := _tp2^[l] + stay * stay;
-  _tp2^[l] := tp2;
-  if stay > _mtp^[l] then
-    _mtp^[l] := stay;
+  d := Dep[k] + 1;
+  Dep[k] := d;
+  tp := _tp^[k] + stay;
+  _tp^[k] := tp;
+  tp2 := _tp2^[k] + stay * stay;
+  _tp2^[k] := tp2;
+  if stay > _mtp^[k] then
+    _mtp^[k] := stay;
   if not _gluederived then
   begin
-    if len < _minl[l] then
-      _minl[l] := len;
+    if len < _minl[k] then
+      _minl[k] := len;
     System.Exit;
   end;
   if (PInt64(@tp)^ = 0) and (PInt64(@tp2)^ = 0) then
   begin
     { Stays of +0 only: +0 / d and its deviation are +0. }
-    _tpp^[l] := 0;
-    _dp^[l] := 0;
+    _tpp^[k] := 0;
+    _dp^[k] := 0;
   end
   else
   begin
     mean := tp / d;
-    _tpp^[l] := mean;
-    _dp^[l] := System.Sqrt(_fmax(0.0, tp2 / d - mean * mean));
+    _tpp^[k] := mean;
+    _dp^[k] := System.Sqrt(_fmax(0.0, tp2 / d - mean * mean));
   end;
-  refreshLength(l, len, t);
+  refreshLength(k, len, t);
 end;
 
-{ d := s for the 13 bytes of a string[12] (node and nor), as three moves: the compiler's
+{ d^ := s^ for the 13 bytes of a string[12] (node and nor), as three moves: the compiler's
   general string copy costs several times as much, and it runs for every message taken in
-  hand. }
-procedure copyName(var d; const s); inline;
+  hand.  Typed pointers, not untyped parameters, so that it is inlined. }
+procedure copyName(d, s: PByte); inline;
 begin
-  PQWord(@d)^ := PQWord(@s)^;
-  PLongWord(PByte(@d) + 8)^ := PLongWord(PByte(@s) + 8)^;
-  PByte(@d)[12] := PByte(@s)[12];
+  PQWord(d)^ := PQWord(s)^;
+  PLongWord(d + 8)^ := PLongWord(s + 8)^;
+  d[12] := s[12];
 end;
 
 procedure _exal(m: _pl);
@@ -667,7 +712,7 @@ begin
   _r := m^.r;
   _b := m^.b;
   number := m^.number;
-  copyName(node, m^.nor);
+  copyName(@node, @m^.nor);
 end;
 
 procedure _exalo(m: _pl);
@@ -677,7 +722,7 @@ begin
   _or := m^.r;
   _ob := m^.b;
   o_number := m^.number;
-  copyName(o_node, m^.nor);
+  copyName(@o_node, @m^.nor);
 end;
 
 procedure _exlx(var m: _pl; l: integer);

@@ -73,6 +73,9 @@ const std::vector<TranslationRow> kTranslations = {
      "IF C THEN begin \n_seledistriconj(_din_RV,1,_i_RV);\nfor _i:=1 to 2 do RANDV_RV[_i]:=VAL_RV[_i,_i_RV^[_i]]; "
      "end \n ELSE X:=1; \n"},
     {"label of the node", "10: X:=1;", 2, "\n10: X:=1; \n"},
+    // A literal with a doubled apostrophe that runs to its line end ends there; the item read
+    // again after it starts at column 1 of the next line, not at a column of the line before.
+    {"literal run to its line end", "S := 1 )'b''c\nX := 2;", 0, "\nS := 1 )'b''c \n\nX := 2; \n"},
 };
 
 TEST(StatementProcessor, TranslatesEachStatementKind) {

@@ -151,8 +151,12 @@ void ReadStringLiteral(TranslatorState& s) {
     }
     EndOfLineCheck(s);
   }
-  if (s.Col == 0 && !apostropheNoted) FatalError(s, "constant string exceeds the line");
+  const bool ranToNextLine = s.Col == 0;
+  if (ranToNextLine && !apostropheNoted) FatalError(s, "constant string exceeds the line");
   ++s.Col;
+  // The opening apostrophe is on a line already finished: an item read again from its start
+  // is read from column 1 of this line, never from a column of the line before.
+  if (ranToNextLine) s.ItemStart = 1;
   s.ItemText = "STRING";
   s.ItemNonEmpty = true;
   s.CurCh = CharAt(s, s.Col);

@@ -4,11 +4,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "driver/platform.h"
 #include "driver/translator_state.h"
+
+namespace talc {
+
+// Failed expectations on OutText or a pending line show the text itself.
+inline void PrintTo(const PieceText& text, std::ostream* os) { *os << '"' << text.view() << '"'; }
+
+}  // namespace talc
 
 namespace talc::testing {
 

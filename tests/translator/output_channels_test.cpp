@@ -37,7 +37,7 @@ TEST(Emit, WrapsBeforeColumn74AndNeverSplitsAPiece) {
     ScannerFixture f("A\nEND.\n");
     TranslatorState& s = *f.state;
     for (const Piece& p : c.pieces) {
-      s.OutText.assign(static_cast<std::size_t>(p.length), 'x');
+      s.OutText.assign(std::string(static_cast<std::size_t>(p.length), 'x'));
       Emit(s, 3, p.force);
     }
     EXPECT_EQ(static_cast<int>(s.Channels[3].Pending.size()), c.pendingLength);
@@ -108,6 +108,22 @@ TEST(SubstituteTemplate, ReplacesEveryOccurrence) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SubstituteTemplate(c.tmpl, c.placeholder, c.replacement), c.result);
   }
+}
+
+// OutText is filled in place; a template or a replacement taken from OutText itself is read
+// whole before it is written over.
+TEST(SetOutFilled, ReadsATemplateOrReplacementHeldInOutText) {
+  ScannerFixture f("X\nEND.\n");
+  TranslatorState& s = *f.state;
+  SetOutText(s, "a*b");
+  SetOutFilled(s, s.OutText, {{'*', "xyz"}});
+  EXPECT_EQ(s.OutText, "axyzb");
+  SetOutText(s, "12");
+  SetOutFilled(s, "(*,*)", {{'*', s.OutText}});
+  EXPECT_EQ(s.OutText, "(12,12)");
+  SetOutText(s, "ab/");
+  SetOutFilled(s, "*-*", {{'*', s.OutText}, {'/', "c"}});
+  EXPECT_EQ(s.OutText, "abc-abc");
 }
 
 TEST(CopySource, CopiesFromCopyStartToTheColumnBefore) {

@@ -2,8 +2,8 @@
 #include "driver/output_channels.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <functional>
 
 #include "driver/diagnostics.h"
 
@@ -13,61 +13,54 @@ namespace {
 
 bool IsChannel(int channel) { return channel >= 1 && channel <= kChannelCount; }
 
-void TraceEmit(TranslatorState& s, int channel, const std::string* written) {
+void TraceEmit(TranslatorState& s, int channel, const PieceText* written) {
   if (!s.TraceMode) return;
-  if (written != nullptr) Trace(s, "TR.LIN  " + *written, false);
-  Trace(s, "A BUF " + std::to_string(channel) + " " + s.OutText);
+  if (written != nullptr) Trace(s, std::string("TR.LIN  ").append(written->view()), false);
+  Trace(s, ("A BUF " + std::to_string(channel) + " ").append(s.OutText.view()));
 }
-
-// A text of at most a piece's capacity, held without allocation; what is appended past the
-// capacity is cut off.
-class PieceBuffer {
- public:
-  static constexpr std::size_t kCapacity = kPieceCapacity;
-  void Clear() { size_ = 0; }
-  bool Full() const { return size_ == kCapacity; }
-  void Append(std::string_view text) {
-    const std::size_t n = std::min(text.size(), kCapacity - size_);
-    std::memcpy(text_.data() + size_, text.data(), n);
-    size_ += n;
-  }
-  std::string_view View() const { return {text_.data(), size_}; }
-
- private:
-  std::array<char, kCapacity> text_;
-  std::size_t size_ = 0;
-};
 
 // `out` <- the substitution of SubstituteTemplate. The stretches between the placeholders are
 // copied whole, and the replacement at each placeholder, until the template ends or `out` is full.
-void Substitute(PieceBuffer& out, std::string_view tmpl, char placeholder, std::string_view replacement) {
-  out.Clear();
+// Neither text may be a view of `out`.
+void Substitute(PieceText& out, std::string_view tmpl, char placeholder, std::string_view replacement) {
+  out.clear();
   const char* from = tmpl.data();
   const char* const end = from + std::min<std::size_t>(tmpl.size(), kPieceCapacity);
   const std::string_view inserted = replacement.substr(0, kPieceCapacity);
   while (from != end) {
     const char* const hit = static_cast<const char*>(std::memchr(from, placeholder, static_cast<std::size_t>(end - from)));
     if (hit == nullptr) {
-      out.Append({from, static_cast<std::size_t>(end - from)});
+      out.append({from, static_cast<std::size_t>(end - from)});
       return;
     }
-    out.Append({from, static_cast<std::size_t>(hit - from)});
-    out.Append(inserted);
-    if (out.Full()) return;
+    out.append({from, static_cast<std::size_t>(hit - from)});
+    out.append(inserted);
+    if (out.full()) return;
     from = hit + 1;
   }
 }
 
-// The fills applied in turn, each on the result of the one before, alternating between the two
-// buffers; `fills` is not empty. The result is a view of one of the buffers.
-std::string_view FillInto(PieceBuffer (&buffers)[2], std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
-  int current = 0;
+// The fills applied in turn, each on the result of the one before, alternating between `result`
+// and `spare` so that the last one writes `result`; `fills` is not empty.
+void FillInto(PieceText& result, PieceText& spare, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  PieceText* into = fills.size() % 2 == 1 ? &result : &spare;
   for (const auto& [placeholder, replacement] : fills) {
-    Substitute(buffers[current], tmpl, placeholder, replacement);
-    tmpl = buffers[current].View();
-    current = 1 - current;
+    Substitute(*into, tmpl, placeholder, replacement);
+    tmpl = into->view();
+    into = into == &result ? &spare : &result;
   }
-  return tmpl;
+}
+
+// Whether the template or a replacement lies in `text`'s own characters.
+bool ViewsOf(const PieceText& text, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  const std::less_equal<const char*> notAfter;
+  const char* const begin = text.view().data();
+  const char* const end = begin + PieceText::kCapacity;
+  const auto inside = [&](std::string_view v) { return notAfter(begin, v.data()) && !notAfter(end, v.data()); };
+  if (inside(tmpl)) return true;
+  for (const auto& fill : fills)
+    if (inside(fill.second)) return true;
+  return false;
 }
 
 }  // namespace
@@ -75,13 +68,12 @@ std::string_view FillInto(PieceBuffer (&buffers)[2], std::string_view tmpl, std:
 void EmitWithChecks(TranslatorState& s, int channel, bool force) {
   if (!IsChannel(channel)) return;
   OutputChannel& ch = s.Channels[channel];
-  if (s.OutText.size() > kPieceCapacity) s.OutText.resize(kPieceCapacity);
   const int pending = static_cast<int>(ch.Pending.size());
   const int piece = static_cast<int>(s.OutText.size());
   if (force || kWrapColumn - pending < piece) {
     ch.File.WriteLine(ch.Pending);
     if (s.TraceMode) {
-      const std::string written = ch.Pending;
+      const PieceText written = ch.Pending;
       ch.Pending = s.OutText;
       TraceEmit(s, channel, &written);
       return;
@@ -101,41 +93,39 @@ void FlushChannel(TranslatorState& s, int channel) {
 }
 
 std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::string_view replacement) {
-  PieceBuffer result;
+  PieceText result;
   Substitute(result, tmpl, placeholder, replacement);
-  return std::string(result.View());
+  return std::string(result.view());
 }
 
 std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail) {
-  PieceBuffer buffers[2];
-  const std::string_view filled = fills.size() == 0 ? tmpl : FillInto(buffers, tmpl, fills);
+  PieceText result;
+  PieceText spare;
+  if (fills.size() != 0) {
+    FillInto(result, spare, tmpl, fills);
+    tmpl = result.view();
+  }
   std::string text;
-  text.reserve(filled.size() + tail.size());
-  text.append(filled).append(tail);
+  text.reserve(tmpl.size() + tail.size());
+  text.append(tmpl).append(tail);
   return text;
 }
 
 void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
   if (fills.size() == 0) {
     SetOutText(s, tmpl);
-    return;
+  } else if (ViewsOf(s.OutText, tmpl, fills)) {
+    // Filled in place, OutText would be overwritten while it is still being read.
+    PieceText result;
+    PieceText spare;
+    FillInto(result, spare, tmpl, fills);
+    s.OutText = result;
+  } else if (fills.size() == 1) {
+    Substitute(s.OutText, tmpl, fills.begin()->first, fills.begin()->second);
+  } else {
+    PieceText spare;
+    FillInto(s.OutText, spare, tmpl, fills);
   }
-  PieceBuffer buffers[2];
-  s.OutText.assign(FillInto(buffers, tmpl, fills));
-}
-
-void SetOutText(TranslatorState& s, std::string_view text) {
-  s.OutText.assign(text.substr(0, kPieceCapacity));
-}
-
-void SetOutParts(TranslatorState& s, std::initializer_list<std::string_view> parts) {
-  s.OutText.clear();
-  for (std::string_view part : parts) AppendOutText(s, part);
-}
-
-void AppendOutText(TranslatorState& s, std::string_view text) {
-  const std::size_t room = static_cast<std::size_t>(kPieceCapacity) - std::min<std::size_t>(s.OutText.size(), kPieceCapacity);
-  s.OutText.append(text.substr(0, room));
 }
 
 void CopySource(TranslatorState& s, int column, int channel) {

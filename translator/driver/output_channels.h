@@ -20,12 +20,14 @@ namespace talc {
 // is longer (up to 81). OutText is left as it was. Channels other than 1 to 9 do nothing.
 void Emit(TranslatorState& s, int channel, bool force = false);
 
-// Emit in full: the channel number checked, an overlong piece cut, the trace written.
+// Emit in full: the channel number checked, the trace written.
 void EmitWithChecks(TranslatorState& s, int channel, bool force);
 
 // Emit is called for every piece of the output, so its common case is made where it is called.
+// OutText and the pending lines are PieceTexts: neither can pass a piece's capacity, and a new
+// pending line is a copy of the whole of OutText.
 inline void Emit(TranslatorState& s, int channel, bool force) {
-  if (s.TraceMode || channel < 1 || channel > kChannelCount || s.OutText.size() > kPieceCapacity) {
+  if (s.TraceMode || channel < 1 || channel > kChannelCount) {
     EmitWithChecks(s, channel, force);
     return;
   }
@@ -55,7 +57,8 @@ using TemplateFill = std::pair<char, std::string_view>;
 // pair inserted), followed by `tail`. Without pairs the template stands whole.
 std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail = {});
 
-// OutText <- FillTemplate(tmpl, fills), cut to a piece's capacity, built in place.
+// OutText <- FillTemplate(tmpl, fills), cut to a piece's capacity, built in place unless the
+// template or a replacement is a view of OutText itself.
 void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills);
 
 // OutText <- the current line from CopyStart up to the character before `column` (nothing past
@@ -63,13 +66,16 @@ void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_li
 void CopySource(TranslatorState& s, int column, int channel);
 
 // Sets OutText to `text`, cut to a piece's capacity.
-void SetOutText(TranslatorState& s, std::string_view text);
-
-// Sets OutText to the texts of `parts` one after the other, cut to a piece's capacity.
-void SetOutParts(TranslatorState& s, std::initializer_list<std::string_view> parts);
+inline void SetOutText(TranslatorState& s, std::string_view text) { s.OutText.assign(text); }
 
 // Appends `text` to OutText, cut to a piece's capacity.
-void AppendOutText(TranslatorState& s, std::string_view text);
+inline void AppendOutText(TranslatorState& s, std::string_view text) { s.OutText.append(text); }
+
+// Sets OutText to the texts of `parts` one after the other, cut to a piece's capacity.
+inline void SetOutParts(TranslatorState& s, std::initializer_list<std::string_view> parts) {
+  s.OutText.clear();
+  for (std::string_view part : parts) s.OutText.append(part);
+}
 
 // Writes one complete line straight into the file of channel 1, past its pending line.
 void DirectLine(TranslatorState& s, std::string_view line);

@@ -16,6 +16,7 @@
 #include "declarations/type_state.h"
 #include "driver/capacities.h"
 #include "driver/output_file.h"
+#include "driver/piece_text.h"
 #include "driver/platform.h"
 #include "expressions/expression_state.h"
 #include "network/node_table.h"
@@ -47,7 +48,7 @@ struct SourceLine {
 
 // One of the nine output channels: a pending line and the file it is written to.
 struct OutputChannel {
-  std::string Pending;  // the pending line, at most kPieceCapacity characters; starts empty
+  PieceText Pending;    // the pending line; starts empty
   OutputFile File;      // the file the channel writes; bound at start-up or by the pass that opens it
 };
 
@@ -71,8 +72,6 @@ struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState,
                          ExpressionState, StatementState, GenerationState, InstructionState {
   explicit TranslatorState(Platform& platform) : platform(platform) {
     ItemText.reserve(kPieceCapacity);
-    OutText.reserve(kPieceCapacity);
-    for (auto& ch : Channels) ch.Pending.reserve(kPieceCapacity);
   }
   ~TranslatorState() {
     if (ModelFile != nullptr) std::fclose(ModelFile);
@@ -119,7 +118,7 @@ struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState,
   bool PassThroughEnabled = false;  // lets "#" lines reach channel 1
 
   // Output.
-  std::string OutText;                              // the piece handed to Emit, at most kPieceCapacity
+  PieceText OutText;                                // the piece handed to Emit
   std::array<OutputChannel, kChannelCount + 1> Channels;  // 1..9; element 0 is unused
   int CurrentChannel = kChPru;                      // where statements and expressions are written
 

@@ -1,0 +1,43 @@
+// A piece text keeps at most a piece's capacity of characters and cuts off the rest.
+#include "driver/piece_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace talc {
+namespace {
+
+struct PieceCase {
+  const char* name;
+  std::string assigned;
+  std::string appended;
+  std::string result;
+};
+
+TEST(PieceText, KeepsAtMostAPieceAndCutsTheRest) {
+  const std::string a80(80, 'a');
+  const std::string a81(81, 'a');
+  const PieceCase cases[] = {
+      {"short texts are kept whole", "begin ", "end;", "begin end;"},
+      {"nothing appended", "abc", "", "abc"},
+      {"an empty text takes an append whole", "", "xyz", "xyz"},
+      {"an assignment is cut to 81", std::string(90, 'a'), "", a81},
+      {"an append fills up to 81 exactly", a80, "b", a80 + "b"},
+      {"an append is cut where the text is full", a80, "bcd", a80 + "b"},
+      {"a full text takes nothing more", a81, "z", a81},
+  };
+  for (const PieceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PieceText text;
+    text.assign("left over from before");
+    text.assign(c.assigned);
+    text += c.appended;
+    EXPECT_EQ(text.view(), c.result);
+    EXPECT_EQ(text.size(), c.result.size());
+    EXPECT_EQ(text.full(), c.result.size() == PieceText::kCapacity);
+  }
+}
+
+}  // namespace
+}  // namespace talc

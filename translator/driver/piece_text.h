@@ -1,0 +1,53 @@
+// A text of at most a piece's capacity, held in place without allocation: OutText, the pending
+// line of every channel and the texts that template filling builds. It reads like the
+// std::string it stands for (size, assign, append, +=, a view), but what would pass the
+// capacity is cut off, so such a text never holds more than a piece. A text given to assign or
+// append may be a view of the text it goes into. The buffer starts zeroed, so that copying
+// a whole text (a pending line started with the piece) is one fixed-size copy of initialised
+// bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "driver/capacities.h"
+
+namespace talc {
+
+class PieceText {
+ public:
+  static constexpr std::size_t kCapacity = kPieceCapacity;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  bool full() const { return size_ == kCapacity; }
+  std::string_view view() const { return {text_.data(), size_}; }
+  operator std::string_view() const { return view(); }
+
+  void clear() { size_ = 0; }
+  void assign(std::string_view text) {
+    size_ = 0;
+    append(text);
+  }
+  void assign(const char* text, std::size_t count) { assign(std::string_view(text, count)); }
+  // Appends as much of `text` as there is room for.
+  void append(std::string_view text) {
+    const std::size_t n = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
+    if (n != 0) std::memmove(text_.data() + size_, text.data(), n);
+    size_ += n;
+  }
+  PieceText& operator+=(std::string_view text) {
+    append(text);
+    return *this;
+  }
+
+  friend bool operator==(const PieceText& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::array<char, kCapacity> text_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace talc

@@ -163,7 +163,7 @@ TEST(MessageProcedures, StorageSymbols) {
   };
   for (const Expected& e : symbols) {
     SCOPED_TRACE(e.name);
-    s.ItemText = e.name;
+    s.ItemText.assign(e.name);
     BUSIDAR(s);
     ASSERT_TRUE(s.SymbolFound);
     EXPECT_EQ(s.FoundEntry->TYP, e.type);

@@ -238,7 +238,7 @@ TEST(IsReservedWord, ReservedWordsAndTypeNames) {
   AddType(s, "MYTYPE", "RECORD");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    s.ItemText = c.word;
+    s.ItemText.assign(c.word);
     bool raised = false;
     try {
       IsReservedWord(s);

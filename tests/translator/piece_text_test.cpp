@@ -39,5 +39,29 @@ TEST(PieceText, KeepsAtMostAPieceAndCutsTheRest) {
   }
 }
 
+struct PushCase {
+  const char* name;
+  std::string before;
+  std::string result;
+};
+
+TEST(PieceText, PushBackTakesACharacterOnlyWhenThereIsRoom) {
+  const std::string a80(80, 'a');
+  const std::string a81(81, 'a');
+  const PushCase cases[] = {
+      {"an empty text takes it", "", "x"},
+      {"the last free place takes it", a80, a80 + "x"},
+      {"a full text takes nothing", a81, a81},
+  };
+  for (const PushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PieceText text;
+    text.assign(c.before);
+    text.push_back('x');
+    EXPECT_EQ(text.view(), c.result);
+    EXPECT_EQ(text.size(), c.result.size());
+  }
+}
+
 }  // namespace
 }  // namespace talc

@@ -70,7 +70,7 @@ TEST(NextItem, ReadsSuccessiveItemsAcrossLines) {
   std::vector<std::string> items;
   for (int i = 0; i < 8; ++i) {
     NextItem(s);
-    items.push_back(s.ItemNonEmpty ? s.ItemText : std::string(1, s.CurCh));
+    items.push_back(s.ItemNonEmpty ? std::string(s.ItemText) : std::string(1, s.CurCh));
     if (!s.ItemNonEmpty) ++s.Col;  // the caller steps over a delimiter it accepts
     if (s.ItemText == "C") break;
   }

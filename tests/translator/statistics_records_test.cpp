@@ -126,7 +126,7 @@ TEST(StatisticsRecords, VariablesInSymbolTreeOrder) {
               "for _ki:=1 to 3 do begin _vas[2+_ki-1]:=B[_ki];\n"
               "end;\n"
               "end;\n");
-    net.s.ItemText = "B";
+    net.s.ItemText.assign("B");
     BUSIDAR(net.s);
     EXPECT_EQ(net.s.FoundEntry->FirstNumber, 2);
     EXPECT_EQ(net.s.StatVarCount, 2);

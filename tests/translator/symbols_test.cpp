@@ -37,7 +37,7 @@ struct Symbols {
     return tree;
   }
   void Lookup(const std::string& name) {
-    s.ItemText = name;
+    s.ItemText.assign(name);
     s.CurCh = ' ';
     BUSIDAR(s);
   }
@@ -318,7 +318,7 @@ TEST(TypeList, PositionsKindsAndAddedTypes) {
   } predefined[] = {{"ARRAY", 1}, {"FILE", 5}, {"REAL", 6}, {"INTEGER", 7}, {"GPOINTER", 10}, {"RET", 20}};
   for (const auto& c : predefined) {
     SCOPED_TRACE(c.name);
-    s.ItemText = c.name;
+    s.ItemText.assign(c.name);
     FindType(s);
     EXPECT_FALSE(s.NotFound);
     EXPECT_EQ(s.TypePosition, c.position);
@@ -342,7 +342,7 @@ TEST(TypeList, PositionsKindsAndAddedTypes) {
   FindType(s, "ABCDEFGHIJKLMNOPQRSTUVW");
   EXPECT_EQ(s.TypePosition, 23);
   EXPECT_EQ(s.FoundTypeEntry->TIPO, "ABCDEFGHIJKLMNOPQRSTUVW");
-  s.ItemText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  s.ItemText.assign("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   FindType(s);
   EXPECT_TRUE(s.NotFound);
   EXPECT_EQ(s.FoundTypeEntry, nullptr);

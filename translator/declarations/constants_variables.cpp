@@ -30,7 +30,7 @@ class ListNestingGuard {
   TranslatorState& s_;
 };
 
-bool IsForbiddenVariableName(const std::string& name) {
+bool IsForbiddenVariableName(std::string_view name) {
   return name == "WRITELN" || name == "WRITE" || name == "READLN" || name == "READ" || name == "FILE";
 }
 
@@ -369,7 +369,7 @@ void PRCONST(TranslatorState& s) {
   BUCLADE(s);
   while (!s.ClassFound) {
     if (!s.ItemNonEmpty) FatalError(s, "constant name expected");
-    const std::string name = s.ItemText;
+    const std::string name(s.ItemText);
     s.CurDimensions = 0;
     s.CurElemType = " ";
     s.CurBounds = nullptr;

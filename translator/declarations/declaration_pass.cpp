@@ -96,7 +96,7 @@ void DbtablesClass(TranslatorState& s) { NotYetSupported(s, "DBTABLES"); }
 // A USES clause met as a class: the unit list, then the class of the word after it.
 void UsesClass(TranslatorState& s) {
   ReadUses(s);
-  s.ItemText = s.FirstWord;
+  s.ItemText.assign(s.FirstWord);
   BUCLADE(s);
 }
 
@@ -156,7 +156,7 @@ void ResetForSection(TranslatorState& s) {
 
 // The classes of the section, until END. or a word that is no class keyword.
 void ReadDeclarationClasses(TranslatorState& s) {
-  s.ItemText = s.FirstWord;
+  s.ItemText.assign(s.FirstWord);
   BUCLADE(s);
   if (s.ItemText.empty() || !s.ClassFound) FatalError(s, "missing class of declaration");
   s.DeclNodeCount = s.NodeCount;
@@ -185,10 +185,7 @@ bool IntegerValue(std::string_view text, int& value) {
 }
 
 TypeEntry* FindTypeNamed(TranslatorState& s, std::string_view name) {
-  std::string saved = std::move(s.ItemText);
-  s.ItemText.assign(name);
-  FindType(s);
-  s.ItemText = std::move(saved);
+  FindType(s, name);
   return s.NotFound ? nullptr : s.FoundTypeEntry;
 }
 
@@ -233,7 +230,7 @@ void BUCLADE(TranslatorState& s) {
   s.ClassFound = true;
   while (s.ClassNo <= kClassEnd && s.ItemText != kClassTable[static_cast<std::size_t>(s.ClassNo - 1)]) ++s.ClassNo;
   if (s.ClassNo == kClassNone) s.ClassFound = false;
-  if (s.TraceMode) Trace(s, (s.ClassFound ? "CLASE DE DECLARACION " : "NO ES CLASE: ") + s.ItemText);
+  if (s.TraceMode) Trace(s, (s.ClassFound ? "CLASE DE DECLARACION " : "NO ES CLASE: ") + std::string(s.ItemText));
 }
 
 // uses -> "USES" name {"," name} ";"

@@ -119,7 +119,7 @@ void DeclareRecord(TranslatorState& s) {
 void ReadFieldNames(TranslatorState& s) {
   bool first = true;
   for (;;) {
-    const std::string name = s.ItemText;
+    const std::string name(s.ItemText);
     if (!s.RecordFieldNames.insert(Cut23(name)).second) FatalError(s, "duplicated name " + name);
     STVNAME(s, first, name);
     SetOutText(s, name);
@@ -198,7 +198,7 @@ void ReadFieldList(TranslatorState& s) {
   s.NewField = false;
   s.AuxWritten = false;
   ReadFieldNames(s);
-  const std::string typeWord = s.ItemText;
+  const std::string typeWord(s.ItemText);
   if (!IsMessageFieldType(typeWord)) FatalError(s, "incorrect field list");
   SetOutText(s, typeWord);
   Emit(s, kChPru);

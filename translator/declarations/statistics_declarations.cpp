@@ -87,7 +87,7 @@ void PRTABLES(TranslatorState& s) {
   s.DeclMode = 0;
   while (s.CurCh != ';') {
     NextItem(s);
-    const std::string variable = s.ItemText;
+    const std::string variable(s.ItemText);
     LookupName(s);
     // A record field (R.X) would be tabulated under the record's name: only plain variables.
     if (!s.SymbolFound || s.FoundType != "REAL" || s.ItemText != variable) FatalError(s, "incorrect variable " + variable);
@@ -121,7 +121,7 @@ void PRSTATISTICS(TranslatorState& s) {
   while (!last) {
     s.StatisticsDeclared = true;
     s.NotFound = true;
-    const std::string word = s.ItemText;
+    const std::string word(s.ItemText);
     if (word == "ALLNODES") {
       MarkAllNodes(s);
     } else if (FindNode(s), !s.NotFound) {

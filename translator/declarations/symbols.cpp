@@ -135,7 +135,7 @@ SymbolState::RememberedWalk& WalkMemo(TranslatorState& s) {
   constexpr std::size_t kPlaces = 256;
   if (s.RememberedWalks.empty()) s.RememberedWalks.resize(kPlaces);
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (const char c : s.ItemText) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  for (const char c : s.ItemText.view()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return s.RememberedWalks[(h ^ h >> 32) & (kPlaces - 1)];
 }
 
@@ -145,7 +145,7 @@ SymbolState::RememberedWalk& WalkMemo(TranslatorState& s) {
 struct ScanMark {
   int Col, ItemStart, CurLine, LineNo;
   bool ItemNonEmpty, ItemIsNumber, NumberIsInteger;
-  std::string ItemText;
+  PieceText ItemText;
 };
 
 ScanMark MarkScan(const TranslatorState& s) {
@@ -167,7 +167,7 @@ void BackToMark(TranslatorState& s, ScanMark m) {
 // The database field `e` was found from the table name: the item becomes the stored name
 // TABLE.FIELD, beginning where the table name began; Col stays behind the field name.
 void TakeDatabaseField(TranslatorState& s, SymbolEntry& e, int itemStart) {
-  s.ItemText = e.NOM;
+  s.ItemText.assign(e.NOM);
   s.ItemStart = itemStart;
   s.NotFound = false;
   s.SymbolFound = true;
@@ -201,7 +201,7 @@ void FindDatabaseFieldOffPath(TranslatorState& s) {
   ScanMark mark = MarkScan(s);
   ++s.Col;
   NextItem(s);
-  const std::string joined = mark.ItemText + "." + s.ItemText;
+  const std::string joined = std::string(mark.ItemText) + "." + std::string(s.ItemText);
   const SortKey key = NameKeyOf(joined);
   for (SymbolEntry* e = s.SymbolRoot; e != nullptr;) {
     const int order = CompareEntry(*e, joined, key);
@@ -227,23 +227,29 @@ void LookupField(TranslatorState& s, SymbolEntry* fields) {
 
 // R.F: entered with the record's name as the item and CurCh ".".
 void QualifyRecordField(TranslatorState& s) {
-  const std::string record = s.ItemText;
+  const PieceText record = s.ItemText;
   SymbolEntry* const fields = s.FoundEntry->Fields;
   ++s.Col;
   NextItem(s);
   LookupField(s, fields);
-  s.ItemText = Cut(record + "." + s.ItemText, kPieceCapacity);
+  const PieceText field = s.ItemText;
+  s.ItemText = record;
+  s.ItemText.push_back('.');
+  s.ItemText += field;
 }
 
 // P^.F: entered with the pointer's name as the item and Col on "^". The fields of the message in
 // hand, PMESS^.F, are not looked up.
 void QualifyPointerField(TranslatorState& s) {
-  const std::string pointer = s.ItemText;
+  const PieceText pointer = s.ItemText;
   SymbolEntry* const fields = s.FoundEntry->Fields;
   s.Col += 2;
   NextItem(s);
   if (pointer != "PMESS") LookupField(s, fields);
-  s.ItemText = Cut(pointer + "^." + s.ItemText, kPieceCapacity);
+  const PieceText field = s.ItemText;
+  s.ItemText = pointer;
+  s.ItemText += "^.";
+  s.ItemText += field;
 }
 
 // The results of ReadNodeRef, kept while a second node is read.
@@ -281,7 +287,7 @@ void ReadNodeRefSubscript(TranslatorState& s, const NodeRecord& node) {
     if (NumberValue(s.ItemText) > node.Size) FatalError(s, "subscript value exceeded");
   } else if (!special) {
     LookupName(s);
-    if (!s.SymbolFound) FatalError(s, "unknown identifier " + s.ItemText);
+    if (!s.SymbolFound) FatalError(s, "unknown identifier " + std::string(s.ItemText));
     if (s.FoundType != "INTEGER" && s.FoundType != "WORD") FatalError(s, "integer identifier expected");
     s.SubscriptIsVariable = true;
     s.NodeSubscript = s.ItemText;  // a record field subscript stands qualified, R.F
@@ -400,7 +406,7 @@ void STVNAME(TranslatorState& s, bool first, std::string_view name) {
 }
 
 void BUSIDAR(TranslatorState& s) {
-  if (s.TraceMode) Trace(s, "ENTRADA A BUSIDAR1 CON " + s.ItemText);
+  if (s.TraceMode) Trace(s, "ENTRADA A BUSIDAR1 CON " + std::string(s.ItemText));
   s.SymbolFound = false;
   s.FoundType = " ";
   if (s.SymbolRoot == nullptr) s.FoundEntry = nullptr;
@@ -428,7 +434,7 @@ void BUSIDAR(TranslatorState& s) {
     if (nameMet) ApplyScopeRule(s, *last);
     if (memo != nullptr) *memo = {s.ItemText, s.SymbolRoot, s.TreeVersion, last, nameMet};
   }
-  if (!s.SymbolFound && !nameMet && s.CurCh == '.' && s.DbTableNames.count(s.ItemText) != 0)
+  if (!s.SymbolFound && !nameMet && s.CurCh == '.' && s.DbTableNames.count(std::string(s.ItemText)) != 0)
     FindDatabaseFieldOffPath(s);
   Trace(s, s.SymbolFound ? "SALE DE BUSIDAR1: HALLADO" : "SALE DE BUSIDAR1: NO HALLADO", false);
 }
@@ -443,7 +449,7 @@ void LookupName(TranslatorState& s) {
   }
   ++s.Col;
   s.NotFound = false;
-  s.ItemText = Cut(s.ItemText + "^", kPieceCapacity);
+  s.ItemText.push_back('^');
 }
 
 void FindType(TranslatorState& s, std::string_view name) {
@@ -512,7 +518,7 @@ std::string Adjust(int n, std::string_view subscript) {
 
 std::string ReadListRef(TranslatorState& s) {
   NextItem(s);
-  const std::string prefix = s.ItemText.substr(0, 3);
+  const std::string prefix(s.ItemText.view().substr(0, 3));
   if (prefix != "EL_" && prefix != "IL_") FatalError(s, "EL_ or IL_ expected");
   s.Col = s.ItemStart + 3;
   ReadNodeRef(s, true);

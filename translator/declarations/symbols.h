@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/piece_text.h"
 #include "driver/stable_pool.h"
 
 namespace talc {
@@ -99,7 +100,7 @@ struct SymbolState {
   // tree is not walked again. Every change to a tree (an entry hung on it, a name changed) begins
   // a new TreeVersion, which leaves every walk remembered before it out of date.
   struct RememberedWalk {
-    std::string Name;                   // the name walked for
+    PieceText Name;                     // the name walked for
     const SymbolEntry* Root = nullptr;  // the root of the tree walked
     std::uint64_t Version = 0;          // the TreeVersion of the walk; 0: nothing remembered
     SymbolEntry* LastVisited = nullptr; // the entry the walk ended at

@@ -103,7 +103,7 @@ void ReadRetCount(TranslatorState& s) {
     FatalError(s, "integer constant expected");
   s.CurIsRet = true;
   s.ItemStart = retStart;
-  s.ItemText = "CONT";
+  s.ItemText.assign("CONT");
   s.DeclTypeName = "CONT";
   s.CopyThrough = copying;
 }
@@ -138,7 +138,7 @@ void AddTypeAlias(TranslatorState& s, const TypeEntry& named) {
 // A predefined or declared type named by its word (after RET has become CONT).
 void NamedType(TranslatorState& s) {
   if (s.ItemText == "RET") ReadRetCount(s);
-  const std::string typeName = s.ItemText;
+  const std::string typeName(s.ItemText);
   TypeEntry* entry = FindTypeNamed(s, typeName);
   ContinuousRule(s, typeName);
   if (typeName == "CONT" || typeName == "FREQ") {
@@ -206,7 +206,7 @@ int RangeCount(int low, int high) {
 // The lower bound of a subrange. Returns false when it is a type name standing for a whole range
 // (ARRAY[COLOR]), which has no upper bound.
 bool ReadLowerBound(TranslatorState& s) {
-  const std::string word = s.ItemText;
+  const std::string word(s.ItemText);
   s.RangeLowText = word;
   if (IsStringLiteral(s)) {
     if (!IsCharLiteral(s)) FatalError(s, "' not followed of character");
@@ -235,7 +235,7 @@ bool ReadLowerBound(TranslatorState& s) {
 
 // The upper bound, of the kind of the lower one.
 void ReadUpperBound(TranslatorState& s) {
-  const std::string word = s.ItemText;
+  const std::string word(s.ItemText);
   s.RangeHighText = word;
   switch (s.RangeKind) {
     case kRangeCharacter:

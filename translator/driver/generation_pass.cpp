@@ -113,8 +113,9 @@ void RandomVariateArrays(TranslatorState& s) {
     RowLine(s, kChModin1, 405, {{'*', v.Name}, {'/', n}});
     RowLine(s, kChModin1, 406, {{'*', v.Name}, {'/', n}});
     RowLine(s, kChModin1, 407, {{'*', v.Name}});
-    const std::string saved = s.ItemText;
-    s.ItemText = "RANDV_" + v.Name;
+    const PieceText saved = s.ItemText;
+    s.ItemText.assign("RANDV_");
+    s.ItemText += v.Name;
     s.DeclTypeName = "ARRAY";
     STVNAME(s, true, s.ItemText);
     if (s.NewEntry != nullptr) s.NewEntry->TYP = s.NewEntry->TYPTYP = "ARRAY";

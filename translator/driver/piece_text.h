@@ -1,10 +1,10 @@
 // A text of at most a piece's capacity, held in place without allocation: OutText, the pending
-// line of every channel and the texts that template filling builds. It reads like the
-// std::string it stands for (size, assign, append, +=, a view), but what would pass the
-// capacity is cut off, so such a text never holds more than a piece. A text given to assign or
-// append may be a view of the text it goes into. The buffer starts zeroed, so that copying
-// a whole text (a pending line started with the piece) is one fixed-size copy of initialised
-// bytes.
+// line of every channel, the scanner's item and the texts that template filling builds. It reads
+// like the std::string it stands for (size, assign, append, +=, push_back, a view), but what
+// would pass the capacity is cut off, so such a text never holds more than a piece. A text given
+// to assign or append may be a view of the text it goes into. The buffer starts zeroed, so that
+// copying a whole text (a pending line started with the piece) is one fixed-size copy of
+// initialised bytes.
 #pragma once
 
 #include <array>
@@ -25,6 +25,7 @@ class PieceText {
   bool full() const { return size_ == kCapacity; }
   std::string_view view() const { return {text_.data(), size_}; }
   operator std::string_view() const { return view(); }
+  char operator[](std::size_t i) const { return text_[i]; }
 
   void clear() { size_ = 0; }
   void assign(std::string_view text) {
@@ -37,6 +38,10 @@ class PieceText {
     const std::size_t n = text.size() < kCapacity - size_ ? text.size() : kCapacity - size_;
     if (n != 0) std::memmove(text_.data() + size_, text.data(), n);
     size_ += n;
+  }
+  // Appends `c` when there is room for it.
+  void push_back(char c) {
+    if (size_ < kCapacity) text_[size_++] = c;
   }
   PieceText& operator+=(std::string_view text) {
     append(text);

@@ -70,9 +70,7 @@ inline constexpr int kChannelCount = 9;
 // in their own structs beside the code that owns them; their fields are fields of the one state.
 struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState, OrganisationState,
                          ExpressionState, StatementState, GenerationState, InstructionState {
-  explicit TranslatorState(Platform& platform) : platform(platform) {
-    ItemText.reserve(kPieceCapacity);
-  }
+  explicit TranslatorState(Platform& platform) : platform(platform) {}
   ~TranslatorState() {
     if (ModelFile != nullptr) std::fclose(ModelFile);
   }
@@ -98,7 +96,7 @@ struct TranslatorState : NetworkState, SymbolState, TypeState, DeclarationState,
   int CurLine = 0;             // index in Lines of the current line
   int LineNo = 0;              // number of the current line, reported as Lin
   int Col = 0;                 // column in the current line, reported as Col; 0 right after a move
-  std::string ItemText;        // the item: upper-cased word, number text, "STRING" or empty
+  PieceText ItemText;          // the item: upper-cased word, number text, "STRING" or empty
   int ItemStart = 0;           // column where the item begins
   char CurCh = ' ';            // the character at Col after the item
   bool ItemNonEmpty = false;   // false when CurCh is a delimiter met at once

@@ -90,7 +90,7 @@ void CheckAssignmentSymbol(TranslatorState& s) {
 void StatisticsPrefix(TranslatorState& s) {
   CopySource(s, s.ItemStart, s.CurrentChannel);
   s.CopyThrough = false;
-  std::string name = s.ItemText;
+  std::string name(s.ItemText);
   const SymbolEntry& entry = *s.FoundEntry;
   NextItem(s);
   long long offset = 0;
@@ -99,7 +99,7 @@ void StatisticsPrefix(TranslatorState& s) {
     ++s.Col;
     NextItem(s);  // the index: one integer number or one name
     if (!s.ItemNonEmpty || (s.ItemIsNumber && !s.NumberIsInteger)) FatalError(s, "error in subscripted variable with statistics");
-    name += "[" + s.ItemText + "]";
+    name += "[" + std::string(s.ItemText) + "]";
     if (s.ItemIsNumber)
       offset = IntegerValue(s.ItemText);
     else

@@ -30,7 +30,7 @@ void SetClass(TranslatorState& s, int itemClass, std::string_view text) {
 void TranslateDatabaseField(TranslatorState& s) {
   CopySource(s, s.ItemStart, s.CurrentChannel);
   s.CopyThrough = false;
-  const std::string& name = s.ItemText;
+  const std::string name(s.ItemText);
   std::string text;
   if (name.find('.') != std::string::npos) {
     text = name + "^";
@@ -84,11 +84,11 @@ void ClassifySymbol(TranslatorState& s) {
 // The 1-based position of the first entry named ItemText in `list` (0 when none), through an
 // index that takes in the entries added since the last search.
 template <typename List, typename NameOf>
-int FindInList(const std::string& item, const List& list, std::unordered_map<std::string, int>& index,
+int FindInList(std::string_view item, const List& list, std::unordered_map<std::string, int>& index,
                std::size_t& indexed, NameOf nameOf) {
   for (; indexed < list.size(); ++indexed) index.try_emplace(nameOf(list[indexed]), static_cast<int>(indexed) + 1);
   if (index.empty()) return 0;
-  const auto it = index.find(item);
+  const auto it = index.find(std::string(item));
   return it == index.end() ? 0 : it->second;
 }
 
@@ -225,7 +225,7 @@ bool ItemIsStringLiteral(const TranslatorState& s) {
 }
 
 void ClassifyItem(TranslatorState& s) {
-  if (s.TraceMode) Trace(s, "ENTRADA A CLASIFICA CON " + s.ItemText, false);
+  if (s.TraceMode) Trace(s, "ENTRADA A CLASIFICA CON " + std::string(s.ItemText), false);
   if (!s.ItemNonEmpty) {
     ClassifyDelimiter(s);
     return;
@@ -238,7 +238,7 @@ void ClassifyItem(TranslatorState& s) {
     // item leaves ItemText as it was for the tests after it.
     const WordPositions& words = FindWordPositions(s.ItemText);
     if (!ClassifyNetworkName(s, words) && !ClassifyOwnWord(s, words) && !ClassifyProcedureWord(s, words))
-      FatalError(s, "unknown  identifier " + s.ItemText);
+      FatalError(s, "unknown  identifier " + std::string(s.ItemText));
   }
   if (s.TraceMode) Trace(s, "SALE DE CLASIFICA: " + std::to_string(s.ItemClass) + " " + s.ClassText, false);
 }

@@ -59,7 +59,7 @@ bool IsStreamNumber(std::string_view text) {
 void TranslateListCall(TranslatorState& s) {
   CopySource(s, s.ItemStart, s.CurrentChannel);
   s.CopyThrough = false;
-  const std::string name = s.ItemText;
+  const std::string name(s.ItemText);
   NextItem(s);
   if (s.CurCh != '(') FatalError(s, "( missing in function");
   ++s.Col;

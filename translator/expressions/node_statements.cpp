@@ -65,7 +65,7 @@ void CallAfterParenthesis(TranslatorState& s) {
     FatalError(s, "node procedure call to a node of another module");
   }
   NextItem(s);
-  const std::string argument = s.ItemText;
+  const std::string argument(s.ItemText);
   const std::string call = (name + "(" + argument + ");").substr(0, kCallTextCapacity);
   NextItem(s);
   ExpectChar(s, ')');

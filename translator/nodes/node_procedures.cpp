@@ -83,8 +83,8 @@ struct UsedUnits {
 };
 
 UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, const std::string& element) {
-  const std::string saved = s.ItemText;
-  s.ItemText = Cut23("U_" + node.Name);
+  const PieceText saved = s.ItemText;
+  s.ItemText.assign(Cut23("U_" + node.Name));
   BUSIDAR(s);
   const SymbolEntry* u = s.SymbolFound ? s.FoundEntry : nullptr;
   s.ItemText = saved;

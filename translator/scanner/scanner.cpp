@@ -93,7 +93,7 @@ void PassThroughLines(TranslatorState& s) {
 bool ReadDigits(TranslatorState& s) {
   const int start = s.Col;
   while (IsDigit(CharAt(s, s.Col))) {
-    if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(CharAt(s, s.Col));
+    s.ItemText.push_back(CharAt(s, s.Col));
     ++s.Col;
   }
   s.CurCh = CharAt(s, s.Col);
@@ -101,7 +101,7 @@ bool ReadDigits(TranslatorState& s) {
 }
 
 void AppendAndStep(TranslatorState& s) {
-  if (static_cast<int>(s.ItemText.size()) < kPieceCapacity) s.ItemText.push_back(CharAt(s, s.Col));
+  s.ItemText.push_back(CharAt(s, s.Col));
   ++s.Col;
   s.CurCh = CharAt(s, s.Col);
 }
@@ -157,7 +157,7 @@ void ReadStringLiteral(TranslatorState& s) {
   // The opening apostrophe is on a line already finished: an item read again from its start
   // is read from column 1 of this line, never from a column of the line before.
   if (ranToNextLine) s.ItemStart = 1;
-  s.ItemText = "STRING";
+  s.ItemText.assign("STRING");
   s.ItemNonEmpty = true;
   s.CurCh = CharAt(s, s.Col);
 }
@@ -319,7 +319,7 @@ void NextItem(TranslatorState& s) {
       ReadNumber(s);
   }
   if (!s.ItemNonEmpty && s.CurCh == '\'') ReadStringLiteral(s);
-  if (s.TraceMode) Trace(s, "ITEM: " + s.ItemText + "  CAR: " + std::string(1, s.CurCh));
+  if (s.TraceMode) Trace(s, "ITEM: " + std::string(s.ItemText) + "  CAR: " + std::string(1, s.CurCh));
 }
 
 }  // namespace talc

@@ -23,7 +23,7 @@ void PointedVariable(TranslatorState& s) {
   if (CharAt(s, s.Col + 1) == '.') {
     s.Col += 2;
     NextItem(s);
-    if (!s.ItemNonEmpty) FatalError(s, "field name expected " + s.ItemText);
+    if (!s.ItemNonEmpty) FatalError(s, "field name expected " + std::string(s.ItemText));
   } else {
     ++s.Col;
   }
@@ -95,7 +95,7 @@ void AssignmentStatement(TranslatorState& s, SymbolEntry* variable) {
 // (rows 20, 16, 334, 41, 235, 21 and 30)
 void PredefinedVariableStatement(TranslatorState& s) {
   const int ch = s.CurrentChannel;
-  const std::string name = s.ItemText;
+  const std::string name(s.ItemText);
   CopySource(s, s.ItemStart, ch);
   s.CopyStart = s.ItemStart;
   SetOutText(s, CodeTemplate(20));

@@ -198,7 +198,7 @@ void PUTFEL(TranslatorState& s) {
   OpenEventCall(s);
   NextItem(s);
   if (!s.ItemNonEmpty || (s.ItemText != "A" && s.ItemText != "B")) FatalError(s, "A or B expected");
-  EmitPiece(s, "'" + s.ItemText + "',", false);
+  EmitPiece(s, "'" + std::string(s.ItemText) + "',", false);
   NextItem(s);
   ExpectChar(s, ',');
   ++s.Col;

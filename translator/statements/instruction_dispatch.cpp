@@ -124,7 +124,7 @@ void EndAttached(TranslatorState& s) {
 // its rule writes; the text before the name is written first.
 void DispatchInstruction(TranslatorState& s, int index) {
   if (s.InExper) FatalError(s, "illegal procedure in EXPER");
-  if (index < 1 || index > kInstructionSlots) FatalError(s, "instruction " + s.ItemText + " not yet supported");
+  if (index < 1 || index > kInstructionSlots) FatalError(s, "instruction " + std::string(s.ItemText) + " not yet supported");
   s.CopyThrough = false;
   CopySource(s, s.ItemStart, s.CurrentChannel);
   s.CopyStart = s.ItemStart;

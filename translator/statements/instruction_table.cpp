@@ -27,7 +27,7 @@ void NotYetSupported(TranslatorState& s) {
 // COUNT, EXAM, MOVE and SENDTOF are instruction words without a translation; the runtime has no
 // procedures of those names, so a model that uses one is refused rather than given text that
 // cannot be compiled.
-void NoTranslation(TranslatorState& s) { FatalError(s, "instruction " + s.ItemText + " has no translation"); }
+void NoTranslation(TranslatorState& s) { FatalError(s, "instruction " + std::string(s.ItemText) + " has no translation"); }
 
 constexpr NodeTypes kAnywhere{};
 constexpr NodeTypes kOnlyL{"L", ""};

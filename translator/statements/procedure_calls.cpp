@@ -59,7 +59,7 @@ void UserProcedureCall(TranslatorState& s, SymbolEntry* routine) {
 // SEEK(f, 1);  CLRSCR;  RESET(f, 128);   copied through
 // A ";" after the call is consumed; an END, ELSE or UNTIL is left to the enclosing statement.
 void StandardProcedureCall(TranslatorState& s) {
-  const std::string name = s.ItemText;
+  const std::string name(s.ItemText);
   const int position = FindTargetProcedure(name);
   const int count = position >= 1 && position <= kTargetProcedureCount ? kTargetProcedures[position - 1].Args : 0;
   if (count > 0) ReadStandardArguments(s, name, count);

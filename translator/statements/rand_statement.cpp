@@ -20,7 +20,7 @@ std::string ReadDrawCount(TranslatorState& s) {
   ++s.Col;
   NextItem(s);
   if (!s.ItemIsNumber || !s.NumberIsInteger) FatalError(s, "integer expected");
-  return s.ItemText;
+  return std::string(s.ItemText);
 }
 
 void EmitDraw(TranslatorState& s, const std::string& v, const std::string& n, int dimensions) {
@@ -50,7 +50,7 @@ void RAND(TranslatorState& s) {
   ExpectChar(s, '(');
   ++s.Col;
   NextItem(s);
-  const std::string v = s.ItemText;
+  const std::string v(s.ItemText);
   LookupName(s);
   if (!s.SymbolFound || s.FoundEntry == nullptr) FatalError(s, "unknown  identifier " + v);
   const int dimensions = s.FoundEntry->Dimensions;

@@ -23,12 +23,12 @@ bool IsStringVariable(const SymbolEntry& e) { return std::string_view(e.TYPTYP) 
 // In EXPER an array element is set to a number: A[3] := 1.5; the assigned-variable name becomes
 // the element as written, "A[3]", which is how the experiment factor list records it.
 void ExperArrayElement(TranslatorState& s) {
-  const std::string name = s.ItemText;
+  const std::string name(s.ItemText);
   NextItem(s);
   if (s.CurCh != '[') FatalError(s, "[ expected");
   ++s.Col;
   NextItem(s);
-  s.AssignedName = (name + "[" + s.ItemText + "]").substr(0, kAssignedNameCapacity);
+  s.AssignedName = (name + "[" + std::string(s.ItemText) + "]").substr(0, kAssignedNameCapacity);
   if (s.CurCh != ']') FatalError(s, "] expected");
   ++s.Col;
 }
@@ -43,7 +43,7 @@ void LeftSubscripts(TranslatorState& s) {
 // The variable on the left of an assignment (class 2): its subscripts, and the opening of an
 // assignment to a variable with statistics.
 void CompleteLeftVariable(TranslatorState& s, SymbolEntry& e) {
-  s.AssignedName = s.ItemText.substr(0, kAssignedNameCapacity);
+  s.AssignedName = s.ItemText.view().substr(0, kAssignedNameCapacity);
   if (IsArrayVariable(e) && !e.IsStatistic) {
     if (s.InExper)
       ExperArrayElement(s);
@@ -70,7 +70,7 @@ SymbolEntry* StartStatement(TranslatorState& s) {
   if (s.LineNo >= s.SectionEnd) return nullptr;
   SymbolEntry* symbol = nullptr;
   s.AtStatementStart = true;
-  s.AssignedName = s.ItemText.substr(0, kAssignedNameCapacity);
+  s.AssignedName = s.ItemText.view().substr(0, kAssignedNameCapacity);
   ClassifyItem(s);
   if (s.ItemClass == kClassSymbol && s.FoundEntry != nullptr) {
     // The subscripts classify items of their own; the statement is dispatched on its first.
@@ -148,7 +148,7 @@ void InstructionStatement(TranslatorState& s) { DispatchInstruction(s, FindInstr
 
 void ReadWriteStatement(TranslatorState& s) {
   if (s.InExper) FatalError(s, "not allowed statement in EXPER");
-  NotYetSupported(s, "statement " + s.ItemText);
+  NotYetSupported(s, "statement " + std::string(s.ItemText));
 }
 
 // The dispatch on the class of the statement's first item. Numbers, logical constants, IT or NT

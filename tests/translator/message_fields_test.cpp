@@ -23,8 +23,10 @@ std::vector<std::string> Lines(const std::string& text, std::size_t count) {
   return lines;
 }
 
-std::vector<std::string> Tail(const std::vector<std::string>& list, std::size_t count) {
-  return {list.end() - static_cast<std::ptrdiff_t>(std::min(count, list.size())), list.end()};
+std::vector<std::string> Tail(const CaseList& list, std::size_t count) {
+  std::vector<std::string> tail;
+  for (std::size_t i = list.size() - std::min(count, list.size()); i < list.size(); ++i) tail.emplace_back(list[i]);
+  return tail;
 }
 
 using Strings = std::vector<std::string>;

@@ -277,14 +277,14 @@ void AddTransfer(TranslatorState& s, const SymbolEntry& field, const std::string
     high = s.RangeHighText;
   }
   const std::string toMessage = FilledTransfer(s, array ? 8 : 7, fieldName, name, low, high);
-  std::string toGlobal = FilledTransfer(s, array ? 10 : 9, fieldName, name, low, high);
+  const std::string toGlobal = FilledTransfer(s, array ? 10 : 9, fieldName, name, low, high);
   if (!twin) {
     SetOutText(s, toMessage);
     Emit(s, kChModpro);
-    s.UprvCases.push_back(std::move(toGlobal));
+    s.UprvCases.push_back(toGlobal);
   } else {
     s.UpvroCases.push_back(toMessage);
-    s.UprvoCases.push_back(std::move(toGlobal));
+    s.UprvoCases.push_back(toGlobal);
   }
 }
 

@@ -109,8 +109,10 @@ SymbolEntry* InsertEntry(TranslatorState& s, SymbolEntry& e) {
 }
 
 // The name matched entry `e`; the scope decides whether it is found, and which entry it is.
-void ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
+// Returns whether FoundType was set: to the type of the entry found, or of another scope's entry.
+bool ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
   SymbolEntry* found = nullptr;
+  bool typeSet = false;
   if (s.ScopeName == kMainScope) {
     if (e.Scope == kMainScope) found = &e;
   } else if (e.Scope == s.ScopeName) {
@@ -120,14 +122,16 @@ void ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
       if (syn->Scope == s.ScopeName) found = syn;
     if (found == nullptr) {
       s.FoundType = e.TYP;
+      typeSet = true;
       if (e.Scope == kMainScope) found = &e;  // a global seen from the procedure
     }
   }
-  if (found == nullptr) return;
+  if (found == nullptr) return typeSet;
   s.FoundEntry = found;
   s.FoundType = found->TYP;
   s.NotFound = false;
   s.SymbolFound = true;
+  return true;
 }
 
 // The remembered walk for ItemText: one of 256 places, chosen by a hash of the name.
@@ -408,15 +412,17 @@ void STVNAME(TranslatorState& s, bool first, std::string_view name) {
 void BUSIDAR(TranslatorState& s) {
   if (s.TraceMode) Trace(s, "ENTRADA A BUSIDAR1 CON " + std::string(s.ItemText));
   s.SymbolFound = false;
-  s.FoundType = " ";
   if (s.SymbolRoot == nullptr) s.FoundEntry = nullptr;
   bool nameMet = false;  // the walk ended at an entry of the name
+  // FoundType is a blank unless the scope rule gives it a type; nothing before that reads it,
+  // so it is written once.
+  bool typeSet = false;
   // A walk with CurCh "." may take a database field and move the scanner; it is not remembered.
   SymbolState::RememberedWalk* const memo = s.CurCh != '.' && s.SymbolRoot != nullptr ? &WalkMemo(s) : nullptr;
   if (memo != nullptr && memo->Version == s.TreeVersion && memo->Root == s.SymbolRoot && memo->Name == s.ItemText) {
     s.FoundEntry = memo->LastVisited;
     nameMet = memo->NameMet;
-    if (nameMet) ApplyScopeRule(s, *memo->LastVisited);
+    if (nameMet) typeSet = ApplyScopeRule(s, *memo->LastVisited);
   } else {
     const SortKey key = NameKeyOf(s.ItemText);
     SymbolEntry* last = nullptr;
@@ -431,9 +437,10 @@ void BUSIDAR(TranslatorState& s) {
       e = order < 0 ? e->Right : e->Left;
     }
     if (last != nullptr && !s.SymbolFound) s.FoundEntry = last;
-    if (nameMet) ApplyScopeRule(s, *last);
+    if (nameMet) typeSet = ApplyScopeRule(s, *last);
     if (memo != nullptr) *memo = {s.ItemText, s.SymbolRoot, s.TreeVersion, last, nameMet};
   }
+  if (!typeSet && s.FoundType != " ") s.FoundType = " ";
   if (!s.SymbolFound && !nameMet && s.CurCh == '.' && s.DbTableNames.count(std::string(s.ItemText)) != 0)
     FindDatabaseFieldOffPath(s);
   Trace(s, s.SymbolFound ? "SALE DE BUSIDAR1: HALLADO" : "SALE DE BUSIDAR1: NO HALLADO", false);

@@ -10,6 +10,7 @@ inline constexpr int kPieceCapacity = 81;    // OutText, a pending channel line,
 inline constexpr int kWrapColumn = 74;       // a channel line is written before a piece would pass it
 inline constexpr int kMessageCapacity = 81;  // a diagnostic message is cut to this length
 inline constexpr int kNameCapacity = 23;     // most declared names, node names among them
+inline constexpr int kAssignedNameCapacity = 80;  // the variable a statement assigns to, with its subscript
 
 inline constexpr char kEndMarker = '&';      // fills a stored line after its text; ends a line for the scanner
 inline constexpr char kTailSentinel = '$';   // the first character of the line after the last one

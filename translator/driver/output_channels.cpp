@@ -111,21 +111,25 @@ std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFi
   return text;
 }
 
-void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+void FillPiece(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
   if (fills.size() == 0) {
-    SetOutText(s, tmpl);
-  } else if (ViewsOf(s.OutText, tmpl, fills)) {
-    // Filled in place, OutText would be overwritten while it is still being read.
+    out.assign(tmpl);
+  } else if (ViewsOf(out, tmpl, fills)) {
+    // Filled in place, `out` would be overwritten while it is still being read.
     PieceText result;
     PieceText spare;
     FillInto(result, spare, tmpl, fills);
-    s.OutText = result;
+    out = result;
   } else if (fills.size() == 1) {
-    Substitute(s.OutText, tmpl, fills.begin()->first, fills.begin()->second);
+    Substitute(out, tmpl, fills.begin()->first, fills.begin()->second);
   } else {
     PieceText spare;
-    FillInto(s.OutText, spare, tmpl, fills);
+    FillInto(out, spare, tmpl, fills);
   }
+}
+
+void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  FillPiece(s.OutText, tmpl, fills);
 }
 
 void CopySource(TranslatorState& s, int column, int channel) {

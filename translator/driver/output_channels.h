@@ -57,6 +57,10 @@ using TemplateFill = std::pair<char, std::string_view>;
 // pair inserted), followed by `tail`. Without pairs the template stands whole.
 std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail = {});
 
+// `out` <- FillTemplate(tmpl, fills), cut to a piece's capacity, built in place unless the
+// template or a replacement is a view of `out` itself.
+void FillPiece(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills);
+
 // OutText <- FillTemplate(tmpl, fills), cut to a piece's capacity, built in place unless the
 // template or a replacement is a view of OutText itself.
 void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills);

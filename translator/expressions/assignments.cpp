@@ -14,7 +14,6 @@ namespace talc {
 namespace {
 
 constexpr int kExperimentNameCapacity = 30;
-constexpr int kAssignedNameCapacity = 80;
 
 void EmitText(TranslatorState& s, std::string_view text, bool force) {
   SetOutText(s, text);
@@ -59,7 +58,7 @@ void DelayCopy(TranslatorState& s, const std::string& v, int length) {
 }
 
 // In EXPER an assignment sets an experiment factor to a number: X := 5;
-void ExperimentValue(TranslatorState& s, const std::string& v, bool addFactor) {
+void ExperimentValue(TranslatorState& s, std::string_view v, bool addFactor) {
   NextItem(s);
   if (!s.ItemIsNumber) FatalError(s, "number expected");
   NextItem(s);  // the ";" as an item of its own, also after blanks or a comment
@@ -139,10 +138,10 @@ void StatisticsSuffix(TranslatorState& s) {
 }
 
 void AssignmentTail(TranslatorState& s, bool delayCopy, bool addFactor) {
-  const std::string v = s.AssignedName;
+  const PieceText v = s.AssignedName;
   // The delay length is the assigned variable's, remembered when it was classified; the
   // right-hand side classifies other names.
-  const int delay = s.DelayName == v.substr(0, kNameCapacity) ? s.DelayLength : 0;
+  const int delay = s.DelayName == v.view().substr(0, kNameCapacity) ? s.DelayLength : 0;
   if (s.InExper) {
     ExperimentValue(s, v, addFactor);
   } else {
@@ -151,7 +150,7 @@ void AssignmentTail(TranslatorState& s, bool delayCopy, bool addFactor) {
     if (std::string_view(v) == "WINDOWHEIGHT") s.WindowHeightSet = true;
   }
   if (s.StatisticsPending) StatisticsSuffix(s);
-  if (delay > 0 && delayCopy) DelayCopy(s, v, delay);
+  if (delay > 0 && delayCopy) DelayCopy(s, std::string(v.view()), delay);
 }
 
 // The ";" is written after the caller's text (after " end " when `withEnd`). Before an END,

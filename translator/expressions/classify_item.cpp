@@ -84,11 +84,11 @@ void ClassifySymbol(TranslatorState& s) {
 // The 1-based position of the first entry named ItemText in `list` (0 when none), through an
 // index that takes in the entries added since the last search.
 template <typename List, typename NameOf>
-int FindInList(std::string_view item, const List& list, std::unordered_map<std::string, int>& index,
+int FindInList(std::string_view item, const List& list, ExpressionState::NamePositions& index,
                std::size_t& indexed, NameOf nameOf) {
   for (; indexed < list.size(); ++indexed) index.try_emplace(nameOf(list[indexed]), static_cast<int>(indexed) + 1);
   if (index.empty()) return 0;
-  const auto it = index.find(std::string(item));
+  const auto it = index.find(item);
   return it == index.end() ? 0 : it->second;
 }
 
@@ -123,7 +123,7 @@ void EnterTsim(TranslatorState& s) {
   s.FoundType = foundType;
   s.SpecialMode = specialMode;
   s.LastSpecial = lastSpecial;
-  s.AssignedName = "TSIM";
+  s.AssignedName.assign("TSIM");
 }
 
 // Class 1: a delimiter. The same delimiter classified twice means that nothing consumed it.

@@ -6,9 +6,13 @@
 
 #include <limits>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "declarations/symbols.h"
+#include "driver/piece_text.h"
 
 namespace talc {
 
@@ -56,7 +60,7 @@ struct ExpressionState {
   bool InInit = false;             // the user's INIT statements are being translated
   bool InExper = false;            // the EXPER block is being translated
   bool AtStatementStart = false;   // the first item of a statement is being classified
-  std::string AssignedName;        // the variable the statement assigns to, at most 80 characters
+  PieceText AssignedName;          // the variable the statement assigns to, cut to kAssignedNameCapacity
 
   // A variable with statistics between StatisticsPrefix and StatisticsSuffix.
   bool StatisticsPending = false;  // StatisticsPrefix ran for the statement being translated
@@ -72,9 +76,11 @@ struct ExpressionState {
 
   // Name indexes of the two lists above and of FreqTables, so that ClassifyItem finds a name
   // without walking them; each is brought up to date with the entries added since it last looked.
-  std::unordered_map<std::string, int> GFunctionPositions;  // the first GFUNCTION of each name
+  // Both are looked up by the item's text itself, without a std::string made of it.
+  using NamePositions = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+  NamePositions GFunctionPositions;                         // the first GFUNCTION of each name
   std::size_t GFunctionsIndexed = 0;                        // entries of GFunctions indexed
-  std::unordered_map<std::string, int> TablePositions;      // the first table of each name
+  NamePositions TablePositions;                             // the first table of each name
   std::size_t TablesIndexed = 0;                            // entries of FreqTables indexed
 };
 

@@ -57,9 +57,11 @@ constexpr std::string_view kCNodeFlags = "_ac_*,_bi_*:boolean;";
 // declaration goes on with the type's own fields and closes the element itself.
 std::string_view CaseEnd(bool closed) { return closed ? CodeTemplate(kRowEnd) : " "; }
 
-// The template of a case element filled with the type number, and its end.
-std::string CaseElement(std::string_view tmpl, std::string_view type, std::string_view end = {}) {
-  return FillTemplate(tmpl, {{'*', type}}, end);
+// Adds to `cases` the template of a case element filled with the type number, and its end.
+void AddCaseElement(CaseList& cases, std::string_view tmpl, std::string_view type, std::string_view end = {}) {
+  PieceText filled;
+  FillPiece(filled, tmpl, {{'*', type}});
+  cases.push_back(filled, end);
 }
 
 // A text made of parts, as the storage declarations write it: `prefix` (when not empty), then
@@ -160,12 +162,12 @@ void AddMessageTypeCases(TranslatorState& s, const std::string& typeNumberText, 
   SetOutFilled(s, kUpvrCaseTail, {{'*', t}});
   AppendOutText(s, end);
   Emit(s, kChModpro, true);
-  s.UprvCases.push_back(CaseElement(kUprvCaseHead, t));
-  s.UprvCases.push_back(CaseElement(kUprvCaseTail, t, end));
-  s.UpvroCases.push_back(CaseElement(kUpvroCaseHead, t));
-  s.UpvroCases.push_back(CaseElement(kUpvroCaseTail, t, end));
-  s.UprvoCases.push_back(CaseElement(kUprvoCaseHead, t));
-  s.UprvoCases.push_back(CaseElement(kUprvoCaseTail, t, end));
+  AddCaseElement(s.UprvCases, kUprvCaseHead, t);
+  AddCaseElement(s.UprvCases, kUprvCaseTail, t, end);
+  AddCaseElement(s.UpvroCases, kUpvroCaseHead, t);
+  AddCaseElement(s.UpvroCases, kUpvroCaseTail, t, end);
+  AddCaseElement(s.UprvoCases, kUprvoCaseHead, t);
+  AddCaseElement(s.UprvoCases, kUprvoCaseTail, t, end);
 }
 
 // Closes _upvr with "end end;" (after the dummy case " 1:;" when no message type exists), then
@@ -180,10 +182,10 @@ void FinishMessageProcedures(TranslatorState& s) {
 
 // "procedure NAME(_ni:word;_s:pointer);var _j:integer;begin case _ni of" (row 6, forced), the
 // case elements as they were collected (or " 1:;"), "end end;" (row 44).
-void WriteCaseProcedure(TranslatorState& s, std::string_view name, const std::vector<std::string>& cases) {
+void WriteCaseProcedure(TranslatorState& s, std::string_view name, const CaseList& cases) {
   EmitFilled(s, kChModpro, true, CodeTemplate(kRowCaseProcedure), {{'*', name.substr(0, kNameCapacity)}});
   if (cases.empty()) EmitText(s, kChModpro, false, kDummyCase);
-  for (const std::string& c : cases) EmitText(s, kChModpro, false, c);
+  for (std::size_t i = 0; i < cases.size(); ++i) EmitText(s, kChModpro, false, cases[i]);
   EmitText(s, kChModpro, false, CodeTemplate(kRowEndEnd));
 }
 

@@ -358,7 +358,7 @@ void ApplyTypeRules(TranslatorState& s, const FirstLinks& first) {
   // Every I node adds two case elements to each case list.
   int sources = 0;
   for (int k = 1; k <= s.NodeCount; ++k) sources += Node(s, k).Type == 'I' ? 1 : 0;
-  for (auto* cases : {&s.UprvCases, &s.UpvroCases, &s.UprvoCases}) cases->reserve(cases->size() + 2 * static_cast<std::size_t>(sources));
+  for (auto* cases : {&s.UprvCases, &s.UpvroCases, &s.UprvoCases}) cases->reserve(2 * static_cast<std::size_t>(sources));
   for (int k = 1; k <= s.NodeCount; ++k) {
     NodeRecord& node = Node(s, k);
     node.EntryListCount = 1;

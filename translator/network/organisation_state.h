@@ -2,11 +2,38 @@
 // storage, statistics records): list numbers, the list-name table and the counters later passes read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talc {
+
+// The case elements of one copying procedure, kept end to end in one text until they are
+// written, so that adding an element allocates nothing of its own. An element is read back
+// as a view, valid until the next one is added.
+class CaseList {
+ public:
+  // Adds one element: `head` followed by `tail`, whole.
+  void push_back(std::string_view head, std::string_view tail = {}) {
+    text_.append(head).append(tail);
+    ends_.push_back(text_.size());
+  }
+  // Room for `more` elements beyond those held.
+  void reserve(std::size_t more) { ends_.reserve(ends_.size() + more); }
+
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t from = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(from, ends_[i] - from);
+  }
+
+ private:
+  std::string text_;               // the elements one after the other
+  std::vector<std::size_t> ends_;  // where each element ends in text_
+};
 
 // The largest node array a network may declare, and the most message lists it may number: the
 // generated tables index both with Pascal integers, and every list costs a name in _tnl.
@@ -25,9 +52,9 @@ struct OrganisationState {
   std::string TableCountText = "1";        // the number of TABLES entries as text, "1" when there are none
 
   // Message procedures: the case elements of _uprv, _upvro and _uprvo until they are written.
-  std::vector<std::string> UprvCases;   // case elements of _uprv
-  std::vector<std::string> UpvroCases;  // case elements of _upvro
-  std::vector<std::string> UprvoCases;  // case elements of _uprvo
+  CaseList UprvCases;   // case elements of _uprv
+  CaseList UpvroCases;  // case elements of _upvro
+  CaseList UprvoCases;  // case elements of _uprvo
 
   // Statistics records.
   std::int64_t SourceStatIndex = 1;     // next free index in the statistics arrays of I nodes

@@ -36,7 +36,7 @@ void FinishMessageProcedures(TranslatorState& s);
 
 // One case procedure: its head (row 6), the case elements of `cases` (or the dummy case) and
 // the closing "end end;".
-void WriteCaseProcedure(TranslatorState& s, std::string_view name, const std::vector<std::string>& cases);
+void WriteCaseProcedure(TranslatorState& s, std::string_view name, const CaseList& cases);
 
 // _elim and _newr: one case per node with a message record type and per declared message type.
 void WriteElimProcedure(TranslatorState& s);

@@ -27,7 +27,12 @@ void Row(TranslatorState& s, bool force, int row, std::initializer_list<std::pai
 }
 
 // Name, or Name[ino] for a node array.
-std::string NodeReference(const NodeRecord& node) { return node.Size > 1 ? node.Name + "[ino]" : node.Name; }
+PieceText NodeReference(const NodeRecord& node) {
+  PieceText ref;
+  ref.assign(node.Name);
+  if (node.Size > 1) ref.append("[ino]");
+  return ref;
+}
 
 // The node's code: PRINS until the section ends; with `reread` every statement is followed by
 // NextItem and Col <- ItemStart, so that the loop test sees blank lines and comments passed.
@@ -65,7 +70,10 @@ void LocalDeclarations(TranslatorState& s) {
 void ContinuousPredecessorCalls(TranslatorState& s) {
   for (const NodeLink& p : CurrentRecord(s).Predecessors) {
     const NodeRecord& c = s.NodeTable[static_cast<std::size_t>(p.Node)];
-    if (c.Type == 'C') Put(s, kChUnit, kSameLine, c.Name + "(-1);");
+    if (c.Type == 'C') {
+      SetOutParts(s, {c.Name, "(-1);"});
+      Emit(s, kChUnit, kSameLine);
+    }
   }
 }
 
@@ -77,27 +85,39 @@ std::string SuccessorList(const TranslatorState& s, const NodeLink& link) {
 }
 
 // The statistics pair around a change of the used units U_<Name>: _prsta before, _prstp after.
+// Both texts only ever stand inside one piece, so a piece's capacity holds all that is written.
 struct UsedUnits {
-  std::string slot;       // the statistics slot, empty when U_<Name> carries none
-  std::string reference;  // U_<Name> or U_<Name>[element]
+  PieceText slot;       // the statistics slot, empty when U_<Name> carries none
+  PieceText reference;  // U_<Name> or U_<Name>[element]
 };
 
-UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, const std::string& element) {
+UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, std::string_view element) {
   const PieceText saved = s.ItemText;
-  s.ItemText.assign(Cut23("U_" + node.Name));
+  s.ItemText.assign("U_");  // the name U_<Name> cut to a name's capacity
+  s.ItemText.append(std::string_view(node.Name).substr(0, kNameCapacity - 2));
   BUSIDAR(s);
   const SymbolEntry* u = s.SymbolFound ? s.FoundEntry : nullptr;
   s.ItemText = saved;
   UsedUnits used;
   if (u == nullptr || !u->IsStatistic) return used;
-  const std::string e = element.empty() ? "ino" : element;
-  used.slot = node.Size > 1 ? std::to_string(u->FirstNumber - 1) + "+" + e : std::to_string(u->FirstNumber);
-  used.reference = node.Size > 1 ? u->NOM + "[" + e + "]" : u->NOM;
+  const std::string_view e = element.empty() ? std::string_view("ino") : element;
+  if (node.Size > 1) {
+    used.slot.assign(std::to_string(u->FirstNumber - 1));
+    used.slot.push_back('+');
+    used.slot.append(e);
+    used.reference.assign(u->NOM);
+    used.reference.push_back('[');
+    used.reference.append(e);
+    used.reference.push_back(']');
+  } else {
+    used.slot.assign(std::to_string(u->FirstNumber));
+    used.reference.assign(u->NOM);
+  }
   return used;
 }
 
 // _prsta(slot,U_X); <change> _prstp(slot,U_X);
-void StatisticsPair(TranslatorState& s, const UsedUnits& used, int changeRow, const std::string& nodeRef) {
+void StatisticsPair(TranslatorState& s, const UsedUnits& used, int changeRow, std::string_view nodeRef) {
   if (!used.slot.empty()) {
     SetOutParts(s, {"_prsta(", used.slot, ",", used.reference, ");"});
     Emit(s, kChUnit, kNewLine);
@@ -188,7 +208,7 @@ void ReleasePart(TranslatorState& s) {
 // seizes them, is scheduled for the end of its stay and waits in the internal list.
 void EntryPart(TranslatorState& s) {
   const NodeRecord& node = CurrentRecord(s);
-  const std::string ref = NodeReference(node);
+  const PieceText ref = NodeReference(node);
   Row(s, kNewLine, 35, {{'*', s.ELText}});
   Row(s, kNewLine, 36);
   Row(s, kNewLine, 37);
@@ -204,7 +224,7 @@ void EntryPart(TranslatorState& s) {
   Row(s, kSameLine, 33);
   Row(s, kSameLine, 18, {{'.', s.ILText}});
   Row(s, kSameLine, 43, {{'*', ref}});
-  StatisticsPair(s, UsedUnitsOf(s, node, ""), 176, ref);
+  StatisticsPair(s, UsedUnitsOf(s, node, {}), 176, ref);
   Row(s, kSameLine, 21);
   Row(s, kSameLine, 231, {{'*', s.ELText}});
   Row(s, kNewLine, 276, {{'*', ref}});
@@ -356,8 +376,10 @@ void ProcedureHeading(TranslatorState& s, bool withBegin) {
   Put(s, kChUnit, kNewLine, "var icopy: integer;");
   if (!node.Labels.empty()) {
     Put(s, kChUnit, kNewLine, "label ");
-    for (std::size_t i = 0; i < node.Labels.size(); ++i)
-      Put(s, kChUnit, kSameLine, node.Labels[i] + (i + 1 < node.Labels.size() ? "," : ";"));
+    for (std::size_t i = 0; i < node.Labels.size(); ++i) {
+      SetOutParts(s, {node.Labels[i], i + 1 < node.Labels.size() ? "," : ";"});
+      Emit(s, kChUnit, kSameLine);
+    }
   }
   NextItem(s);
   if (s.ItemText == "VAR") {
@@ -376,14 +398,24 @@ void DefaultRouting(TranslatorState& s, bool withRecordUpdate) {
   Row(s, kSameLine, 18, {{'.', first}});
   for (std::size_t i = 1; i < node.Successors.size(); ++i) {
     const std::string list = SuccessorList(s, node.Successors[i]);
-    Row(s, kSameLine, 27, {{'/', "_px"}, {'.', list}, {'*', "A"}, {'$', "_ll[" + list + "]"}});
+    PieceText listLength;  // _ll[<list>]
+    listLength.assign("_ll[");
+    listLength.append(list);
+    listLength.push_back(']');
+    Row(s, kSameLine, 27, {{'/', "_px"}, {'.', list}, {'*', "A"}, {'$', listLength}});
   }
 }
 
 // if f_X<>MAXREAL then f_X:=f_X+use;  _prsta(..); if m_X<>MAXREAL then u_X:=u_X-use; _prstp(..);
-void UnitReturn(TranslatorState& s, const std::string& element) {
+void UnitReturn(TranslatorState& s, std::string_view element) {
   const NodeRecord& node = CurrentRecord(s);
-  const std::string ref = node.Size > 1 ? node.Name + "[" + (element.empty() ? "ino" : element) + "]" : node.Name;
+  PieceText ref;  // Name, or Name[element] (Name[ino] without one) for a node array
+  ref.assign(node.Name);
+  if (node.Size > 1) {
+    ref.push_back('[');
+    ref.append(element.empty() ? std::string_view("ino") : element);
+    ref.push_back(']');
+  }
   Row(s, kSameLine, 89, {{'*', ref}});
   StatisticsPair(s, UsedUnitsOf(s, node, element), 175, ref);
 }

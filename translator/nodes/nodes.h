@@ -35,7 +35,7 @@ void DefaultRouting(TranslatorState& s, bool withRecordUpdate);
 
 // The units of the current R node given back (rows 89 and 175 with the statistics pair); the
 // element is `element`, or ino when it is empty.
-void UnitReturn(TranslatorState& s, const std::string& element = "");
+void UnitReturn(TranslatorState& s, std::string_view element = {});
 
 // The node pass: every node procedure into its unit file; the last unit stays open on channel 4.
 void NodePass(TranslatorState& s);

@@ -15,8 +15,6 @@ namespace talc {
 
 namespace {
 
-constexpr std::size_t kAssignedNameCapacity = 80;
-
 bool IsArrayVariable(const SymbolEntry& e) { return std::string_view(e.TYPTYP) == "ARRAY" || std::string_view(e.TYP) == "ARRAY"; }
 bool IsStringVariable(const SymbolEntry& e) { return std::string_view(e.TYPTYP) == "STRING" || std::string_view(e.TYP) == "STRING"; }
 
@@ -28,7 +26,12 @@ void ExperArrayElement(TranslatorState& s) {
   if (s.CurCh != '[') FatalError(s, "[ expected");
   ++s.Col;
   NextItem(s);
-  s.AssignedName = (name + "[" + std::string(s.ItemText) + "]").substr(0, kAssignedNameCapacity);
+  PieceText element;
+  element.assign(name);
+  element.push_back('[');
+  element.append(s.ItemText);
+  element.push_back(']');
+  s.AssignedName.assign(element.view().substr(0, kAssignedNameCapacity));
   if (s.CurCh != ']') FatalError(s, "] expected");
   ++s.Col;
 }
@@ -43,7 +46,7 @@ void LeftSubscripts(TranslatorState& s) {
 // The variable on the left of an assignment (class 2): its subscripts, and the opening of an
 // assignment to a variable with statistics.
 void CompleteLeftVariable(TranslatorState& s, SymbolEntry& e) {
-  s.AssignedName = s.ItemText.view().substr(0, kAssignedNameCapacity);
+  s.AssignedName.assign(s.ItemText.view().substr(0, kAssignedNameCapacity));
   if (IsArrayVariable(e) && !e.IsStatistic) {
     if (s.InExper)
       ExperArrayElement(s);
@@ -70,7 +73,7 @@ SymbolEntry* StartStatement(TranslatorState& s) {
   if (s.LineNo >= s.SectionEnd) return nullptr;
   SymbolEntry* symbol = nullptr;
   s.AtStatementStart = true;
-  s.AssignedName = s.ItemText.view().substr(0, kAssignedNameCapacity);
+  s.AssignedName.assign(s.ItemText.view().substr(0, kAssignedNameCapacity));
   ClassifyItem(s);
   if (s.ItemClass == kClassSymbol && s.FoundEntry != nullptr) {
     // The subscripts classify items of their own; the statement is dispatched on its first.

@@ -99,7 +99,6 @@ type
   TFel = record
     ev: array of TEvent;     { binary heap, ev[0] the earliest }
     count: integer;
-    cap: integer;            { System.Length(ev) }
     seq: int64;
   end;
 
@@ -236,21 +235,6 @@ begin
   result := i;
 end;
 
-{ Removes the earliest event: the last one fills the hole at the top and goes down. }
-procedure removeFirst;
-var
-  x: TEvent;
-  count: integer;
-begin
-  count := Fel.count - 1;
-  Fel.count := count;
-  if count > 0 then
-  begin
-    copyEvent(@x, @Fel.ev[count]);
-    placeDown(0, x);
-  end;
-end;
-
 { Removes the event at i: the last one fills the hole, going down or else up. }
 procedure removeAt(i: integer);
 var
@@ -277,11 +261,8 @@ var
 begin
   felCheck;
   c := Fel.count;
-  if c = Fel.cap then
-  begin
+  if c = System.Length(Fel.ev) then
     System.SetLength(Fel.ev, 2 * c + 16);
-    Fel.cap := System.Length(Fel.ev);
-  end;
   x.t := t;
   if prio >= 0 then
     x.prio := prio
@@ -306,12 +287,7 @@ begin
   felCheck;
   ev := PEventArr(Fel.ev);
   if (Fel.count > 0) and not ev^[0].blocked then
-  begin
-    time := ev^[0].t;
-    _n := ev^[0].n;
-    iev := ev^[0].e;
-    removeFirst;
-  end
+    best := 0
   else
   begin
     best := -1;
@@ -327,12 +303,12 @@ begin
       _es := true;
       System.Exit;
     end;
-    q := @ev^[best];
-    time := q^.t;
-    _n := q^.n;
-    iev := q^.e;
-    removeAt(best);
   end;
+  q := @ev^[best];
+  time := q^.t;
+  _n := q^.n;
+  iev := q^.e;
+  removeAt(best);
   { An event past the run length goes back to the list unexecuted (the main program does
     that), so it is not counted. }
   if (tsim <= 0) or (time <= tsim) then

@@ -99,15 +99,17 @@ std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::str
 }
 
 std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFill> fills, std::string_view tail) {
-  PieceText result;
-  PieceText spare;
-  if (fills.size() != 0) {
-    FillInto(result, spare, tmpl, fills);
-    tmpl = result.view();
-  }
   std::string text;
-  text.reserve(tmpl.size() + tail.size());
-  text.append(tmpl).append(tail);
+  if (fills.size() == 0) {
+    text.reserve(tmpl.size() + tail.size());
+    text.append(tmpl);
+  } else {
+    PieceText filled;
+    FillPiece(filled, tmpl, fills);
+    text.reserve(filled.size() + tail.size());
+    text.append(filled.view());
+  }
+  text.append(tail);
   return text;
 }
 

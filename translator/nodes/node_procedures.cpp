@@ -26,11 +26,15 @@ void Row(TranslatorState& s, bool force, int row, std::initializer_list<std::pai
   PutRow(s, kChUnit, force, row, fills);
 }
 
-// Name, or Name[ino] for a node array.
-PieceText NodeReference(const NodeRecord& node) {
+// Name, or for a node array Name[element] (Name[ino] without one).
+PieceText NodeReference(const NodeRecord& node, std::string_view element = {}) {
   PieceText ref;
   ref.assign(node.Name);
-  if (node.Size > 1) ref.append("[ino]");
+  if (node.Size > 1) {
+    ref.push_back('[');
+    ref.append(element.empty() ? std::string_view("ino") : element);
+    ref.push_back(']');
+  }
   return ref;
 }
 
@@ -93,8 +97,7 @@ struct UsedUnits {
 
 UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, std::string_view element) {
   const PieceText saved = s.ItemText;
-  s.ItemText.assign("U_");  // the name U_<Name> cut to a name's capacity
-  s.ItemText.append(std::string_view(node.Name).substr(0, kNameCapacity - 2));
+  s.ItemText.assign(Cut23("U_" + node.Name));
   BUSIDAR(s);
   const SymbolEntry* u = s.SymbolFound ? s.FoundEntry : nullptr;
   s.ItemText = saved;
@@ -409,13 +412,7 @@ void DefaultRouting(TranslatorState& s, bool withRecordUpdate) {
 // if f_X<>MAXREAL then f_X:=f_X+use;  _prsta(..); if m_X<>MAXREAL then u_X:=u_X-use; _prstp(..);
 void UnitReturn(TranslatorState& s, std::string_view element) {
   const NodeRecord& node = CurrentRecord(s);
-  PieceText ref;  // Name, or Name[element] (Name[ino] without one) for a node array
-  ref.assign(node.Name);
-  if (node.Size > 1) {
-    ref.push_back('[');
-    ref.append(element.empty() ? std::string_view("ino") : element);
-    ref.push_back(']');
-  }
+  const PieceText ref = NodeReference(node, element);
   Row(s, kSameLine, 89, {{'*', ref}});
   StatisticsPair(s, UsedUnitsOf(s, node, element), 175, ref);
 }

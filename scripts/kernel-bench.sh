@@ -73,3 +73,9 @@ awk -v pe="$plain_events" -v ps="$plain_secs" -v ke="$kernel_events" -v ks="$ker
     row("TALPEN kernel", ke, ks)
     printf "kernel/plain (events/s): %.3f\n", (ke / ks) / (pe / ps)
   }'
+# Both programs draw the same numbers in the same order, so they simulate the same customers:
+# their server utilisations agree (the plain program runs until its last customer has left,
+# a little past the model's TSIM).
+plain_util=$(sed -n 's/^utilisation //p' "$work/mm1_plain.out")
+kernel_util=$(awk '/^RESOURCES/ { r = 1; next } r && $1 == "SERVER" { print $NF; exit }' "$work/mm1_bench.out")
+echo "server utilisation: plain $plain_util, TALPEN kernel $kernel_util"

@@ -7,9 +7,9 @@
   then by scheduling order; waiting customers are a linked list, one record allocated per
   customer.  The random numbers come from the runtime's generator, rebuilt here: stream 1,
   xoshiro256** seeded through splitmix64 from the runtime's first default seed, uniforms of
-  53 bits, exponentials as -mean * ln(1 - u), a gap at each arrival and a service time at
-  each service start.  The model's server node draws a service time whenever it looks at a
-  waiting customer, so the two programs agree in distribution, not draw by draw.
+  53 bits, exponentials as -mean * ln(1 - u).  Each arrival draws the gap to the next arrival
+  and then its own service time, in the order of the model's source node, so the two programs
+  draw the same numbers and simulate the same customers.
 
   One million customers arrive; the run ends when the last one has left.  Printed: the number
   of events (arrivals + departures), the elapsed seconds of the simulation and events per
@@ -45,7 +45,7 @@ type
   PCustomer = ^TCustomer;
   TCustomer = record
     next: PCustomer;
-    arrived: double;
+    arrived, service: double;
   end;
 
 var
@@ -175,7 +175,7 @@ procedure startService(c: PCustomer);
 begin
   inService := c;
   waitSum := waitSum + (now - c^.arrived);
-  schedule(evDeparture, now + expo(ServiceMean));
+  schedule(evDeparture, now + c^.service);
 end;
 
 procedure arrival;
@@ -188,6 +188,7 @@ begin
   New(c);
   c^.next := nil;
   c^.arrived := now;
+  c^.service := expo(ServiceMean);
   if inService = nil then
     startService(c)
   else

@@ -305,7 +305,10 @@ begin
     end;
   end;
   q := @ev^[best];
-  time := q^.t;
+  { An event that fell due while it was blocked runs when it is taken, at the present time:
+    the clock never goes back. }
+  if q^.t > time then
+    time := q^.t;
   _n := q^.n;
   iev := q^.e;
   removeAt(best);

@@ -60,6 +60,7 @@ struct ExpressionState {
   bool InInit = false;             // the user's INIT statements are being translated
   bool InExper = false;            // the EXPER block is being translated
   bool AtStatementStart = false;   // the first item of a statement is being classified
+  bool ForControlNext = false;     // the next statement begins with the control variable of a FOR
   PieceText AssignedName;          // the variable the statement assigns to, cut to kAssignedNameCapacity
 
   // A variable with statistics between StatisticsPrefix and StatisticsSuffix.

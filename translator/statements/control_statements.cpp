@@ -129,6 +129,7 @@ void PRWHILE(TranslatorState& s) {
 // The control variable's assignment is an ordinary assignment whose expression stops at TO.
 void PRFOR(TranslatorState& s) {
   Trace(s, "PRFOR");
+  s.ForControlNext = true;
   PRINS(s);
   if (!AtWord(s, "TO") && !AtWord(s, "DOWNTO")) FatalError(s, "TO or DOWNTO expected");
   TranslateExpression(s);

@@ -2,6 +2,7 @@
 // (labels, empty statements), completes the variable on the left of an assignment, dispatches on
 // the item's class, and at the end of the block checks that every BEGIN, CASE and REPEAT closed.
 #include <string>
+#include <utility>
 
 #include "driver/code_templates.h"
 #include "driver/diagnostics.h"
@@ -68,14 +69,17 @@ void ClassifyStatementCharacter(TranslatorState& s) {
 
 // The start-of-statement step: classifies the first item and completes the variable on the left
 // of an assignment; returns the entry of a statement that begins with a declared name. Nothing is
-// classified on the SectionEnd line.
-SymbolEntry* StartStatement(TranslatorState& s) {
+// classified on the SectionEnd line. `forControl`: the statement is the v := start of a FOR.
+SymbolEntry* StartStatement(TranslatorState& s, bool forControl) {
   if (s.LineNo >= s.SectionEnd) return nullptr;
   SymbolEntry* symbol = nullptr;
   s.AtStatementStart = true;
   s.AssignedName.assign(s.ItemText.view().substr(0, kAssignedNameCapacity));
   ClassifyItem(s);
   if (s.ItemClass == kClassSymbol && s.FoundEntry != nullptr) {
+    // The statistics of an assignment enclose it in a compound statement, which cannot stand
+    // between FOR and TO; the loop steps the variable without assignments of its own anyway.
+    if (forControl && s.FoundEntry->IsStatistic) FatalError(s, "FOR variable with statistics");
     // The subscripts classify items of their own; the statement is dispatched on its first.
     const std::string classText = s.ClassText;
     symbol = s.FoundEntry;
@@ -203,6 +207,7 @@ void CheckBlockEnd(TranslatorState& s) {
 
 // The statement itself, from its first item on.
 void TranslateStatement(TranslatorState& s) {
+  const bool forControl = std::exchange(s.ForControlNext, false);
   NextItem(s);
   if (s.CurCh == '\'') {
     DerivativeStatement(s);
@@ -211,7 +216,7 @@ void TranslateStatement(TranslatorState& s) {
   } else if (!s.ItemNonEmpty && s.CurCh == ';') {
     ++s.Col;
   } else {
-    SymbolEntry* const symbol = StartStatement(s);
+    SymbolEntry* const symbol = StartStatement(s, forControl);
     if (s.LineNo < s.SectionEnd) DispatchStatement(s, symbol);
   }
 }

@@ -98,7 +98,10 @@ begin
   check((_n = 1) and (basetys.time = 7), 'blocked events are skipped');
   deblock(2, blck[2]);
   _exfel;
-  check((_n = 2) and (iev = 1) and (basetys.time = 6), 'DEBLOCK makes them eligible again');
+  check((_n = 2) and (iev = 1) and (basetys.time = 7),
+    'DEBLOCK makes them eligible again; one that fell due while blocked runs now, at 7');
+  _exfel;
+  check((_n = 2) and (iev = 2) and (basetys.time = 7), 'overdue events keep their order; the clock stays');
 
   _afel(1, 1, 0, false, 8);
   _afel(1, 2, 0, false, 9);
@@ -114,17 +117,17 @@ begin
   _exfel;
   check((_n = 1) and (iev = 0) and (basetys.time = 100) and _es,
     'an empty event list ends the run at TSIM');
-  check(_nevents = 7, 'the events taken off the list are counted, removed ones are not');
+  check(_nevents = 8, 'the events taken off the list are counted, removed ones are not');
 
   _afel(1, 1, 0, false, 150);
   _exfel;
-  check((basetys.time = 150) and (_nevents = 7),
+  check((basetys.time = 150) and (_nevents = 8),
     'the event past TSIM, which the main program puts back, is not counted');
 
   _afel(1, 1, 0, false, 3);
   _com;
   check(voidfel, '_com empties the event list');
-  check(_nevents = 7, 'the event count runs on across runs');
+  check(_nevents = 8, 'the event count runs on across runs');
 end;
 
 procedure lists;

@@ -134,6 +134,11 @@ function gluecapacity(r, e: integer): real;
 begin
   result := -1;
 end;
+
+function glueresource(r: integer): string;
+begin
+  result := '';
+end;
 {$endif}
 
 { Text helpers. }
@@ -436,6 +441,7 @@ procedure gatherResources(var rows: TRows; span: real);
 var
   n, e, r, s, resources: integer;
   cap, mean, sd, lo, hi, cur: real;
+  name: string;
 begin
   resources := 0;
   for n := 1 to _nuno do
@@ -446,7 +452,13 @@ begin
     if _tipnod[n] = 'R' then
     begin
       r := r + 1;
-      s := slotOf('U_' + _trimmed(_nno[n]));
+      { The node table holds names cut to 12 characters; U_<node> has the whole name. }
+      name := '';
+      if _glueresources = resources then
+        name := glueresource(r);
+      if name = '' then
+        name := _trimmed(_nno[n]);
+      s := slotOf('U_' + name);
       for e := 1 to _mulno[n] do
       begin
         addRow(rows, kResource, nodeName(n, e));

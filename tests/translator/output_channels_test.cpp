@@ -126,6 +126,41 @@ TEST(SetOutFilled, ReadsATemplateOrReplacementHeldInOutText) {
   EXPECT_EQ(s.OutText, "abc-abc");
 }
 
+struct EmitFilledCase {
+  const char* name;
+  std::string tmpl;
+  std::string replacement;  // for '*'
+  bool force;
+  std::string lines;  // the channel's text after a flush
+};
+
+// A filled template that fits is one piece, as SetOutFilled and Emit make it; a longer one is
+// written whole, in pieces ended after a blank or ";" that stands outside a quoted string.
+TEST(EmitFilled, WritesALongTextInPiecesAtBlanks) {
+  const std::string name(23, 'N');
+  const std::string row176 = "if m_*<>MAXREAL then u_*:=u_*+use;";
+  const EmitFilledCase cases[] = {
+      {"a text that fits", row176, "SERVER", false, "if m_SERVER<>MAXREAL then u_SERVER:=u_SERVER+use;\n"},
+      {"a long text goes on at the last blank within a piece", row176, name, true,
+       "\nif m_" + name + "<>MAXREAL then \nu_" + name + ":=u_" + name + "+use;\n"},
+      {"or after a semicolon", "f_*:=m_*; u_*:=0.0;", name + "[ino]", false,
+       "f_" + name + "[ino]:=m_" + name + "[ino]; \nu_" + name + "[ino]:=0.0;\n"},
+      {"a blank inside a string ends no piece: without another it is cut at 81",
+       "x:='* *';", std::string(40, 'q'), false,
+       "\nx:='" + std::string(40, 'q') + " " + std::string(36, 'q') + "\n" + std::string(4, 'q') + "';\n"},
+      {"a text without a blank is cut at 81", "*", std::string(90, 'r'), false,
+       "\n" + std::string(81, 'r') + "\n" + std::string(9, 'r') + "\n"},
+  };
+  for (const EmitFilledCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScannerFixture f("A\nEND.\n");
+    TranslatorState& s = *f.state;
+    EmitFilled(s, 3, c.force, c.tmpl, {{'*', c.replacement}});
+    FlushChannel(s, 3);
+    EXPECT_EQ(f.ChannelText(3), c.lines);
+  }
+}
+
 TEST(CopySource, CopiesFromCopyStartToTheColumnBefore) {
   ScannerFixture f("abcdef\nEND.\n");
   TranslatorState& s = *f.state;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "driver/diagnostics.h"
 
@@ -63,7 +65,65 @@ bool ViewsOf(const PieceText& text, std::string_view tmpl, std::initializer_list
   return false;
 }
 
+// The template filled with no capacity: the fills in turn, each on the result of the one before.
+std::string FilledText(std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  std::string text(tmpl);
+  for (const auto& [placeholder, replacement] : fills) {
+    std::string next;
+    next.reserve(text.size() + replacement.size());
+    for (const char c : text) {
+      if (c == placeholder)
+        next.append(replacement);
+      else
+        next.push_back(c);
+    }
+    text = std::move(next);
+  }
+  return text;
+}
+
+// The length of the first piece of `text`: all of it when it fits in a piece, else up to and
+// with the last blank or ";" within a piece's capacity that stands outside a quoted string, so
+// that no name, number or string is broken; a piece's capacity when there is no such place.
+std::size_t FirstPieceLength(std::string_view text) {
+  if (text.size() <= static_cast<std::size_t>(kPieceCapacity)) return text.size();
+  std::size_t end = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kPieceCapacity); ++i) {
+    if (text[i] == '\'') quoted = !quoted;
+    if (!quoted && (text[i] == ' ' || text[i] == ';')) end = i + 1;
+  }
+  return end == 0 ? static_cast<std::size_t>(kPieceCapacity) : end;
+}
+
 }  // namespace
+
+void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tmpl,
+                std::initializer_list<TemplateFill> fills) {
+  // A text that fits is built in OutText, as every piece is; only one that fills OutText to its
+  // capacity may have been cut, and is built again whole (before OutText is written over when
+  // the template or a fill is a view of it).
+  std::string whole;
+  if (ViewsOf(s.OutText, tmpl, fills)) {
+    whole = FilledText(tmpl, fills);
+    s.OutText.assign(whole);
+  } else {
+    FillPiece(s.OutText, tmpl, fills);
+    if (s.OutText.full()) whole = FilledText(tmpl, fills);
+  }
+  if (whole.size() <= static_cast<std::size_t>(kPieceCapacity)) {
+    Emit(s, channel, force);
+    return;
+  }
+  std::string_view rest = whole;
+  while (!rest.empty()) {
+    const std::size_t length = FirstPieceLength(rest);
+    s.OutText.assign(rest.substr(0, length));
+    Emit(s, channel, force);
+    force = false;
+    rest.remove_prefix(length);
+  }
+}
 
 void EmitWithChecks(TranslatorState& s, int channel, bool force) {
   if (!IsChannel(channel)) return;

@@ -65,6 +65,13 @@ void FillPiece(PieceText& out, std::string_view tmpl, std::initializer_list<Temp
 // template or a replacement is a view of OutText itself.
 void SetOutFilled(TranslatorState& s, std::string_view tmpl, std::initializer_list<TemplateFill> fills);
 
+// The template filled as SetOutFilled fills it, emitted on `channel` as Emit does. A filled text
+// longer than a piece is not cut: it is emitted as several pieces, each ended after the last
+// blank or ";" outside a quoted string that keeps it within a piece's capacity (or cut there
+// when it has none), the first with `force` and the others without.
+void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tmpl,
+                std::initializer_list<TemplateFill> fills);
+
 // OutText <- the current line from CopyStart up to the character before `column` (nothing past
 // the end of the line's text), then Emit on `channel` without force. CopyStart is not moved.
 void CopySource(TranslatorState& s, int column, int channel);

@@ -41,8 +41,7 @@ void CapacityAfterName(TranslatorState& s) {
   s.Col = s.ItemStart;
   s.CopyThrough = false;
   EmitText(s, "; ", false);
-  SetOutFilled(s, CodeTemplate(s.InInit ? 11 : 520), {{'*', element}});
-  Emit(s, s.CurrentChannel, false);
+  EmitFilled(s, s.CurrentChannel, false, CodeTemplate(s.InInit ? 11 : 520), {{'*', element}});
   StatementEnd(s, true);
   s.CopyThrough = true;
   if (s.InExper) AddExperimentFactor(s, name, 'N');

@@ -97,7 +97,9 @@ struct UsedUnits {
 
 UsedUnits UsedUnitsOf(TranslatorState& s, const NodeRecord& node, std::string_view element) {
   const PieceText saved = s.ItemText;
-  s.ItemText.assign(Cut23("U_" + node.Name));
+  // U_<Name> was entered with its whole name, up to 25 characters.
+  s.ItemText.assign("U_");
+  s.ItemText.append(node.Name);
   BUSIDAR(s);
   const SymbolEntry* u = s.SymbolFound ? s.FoundEntry : nullptr;
   s.ItemText = saved;
@@ -367,8 +369,7 @@ void Put(TranslatorState& s, int channel, bool force, std::string_view text) {
 
 void PutRow(TranslatorState& s, int channel, bool force, int row,
             std::initializer_list<std::pair<char, std::string_view>> fills) {
-  SetOutFilled(s, CodeTemplate(row), fills);
-  Emit(s, channel, force);
+  EmitFilled(s, channel, force, CodeTemplate(row), fills);
 }
 
 // procedure NAME(ino:integer);  (row 61)

@@ -70,8 +70,7 @@ void ActContinuous(TranslatorState& s) {
   const std::string name = TargetNode(s).Name;
   const std::string number = std::to_string(s.NodeIndex);
   EmitPiece(s, CodeTemplate(20), true);
-  SetOutFilled(s, CodeTemplate(267), {{'*', name}});
-  Emit(s, s.CurrentChannel, true);
+  EmitFilled(s, s.CurrentChannel, true, CodeTemplate(267), {{'*', name}});
   s.CopyThrough = true;
   s.CopyStart = s.Col;
   TranslateExpression(s);
@@ -79,8 +78,7 @@ void ActContinuous(TranslatorState& s) {
   CopySource(s, s.Col - 1, s.CurrentChannel);
   s.CopyStart = s.Col;
   EmitPiece(s, ";", false);
-  SetOutFilled(s, CodeTemplate(273), {{'/', number}, {'*', name}});
-  Emit(s, s.CurrentChannel, false);
+  EmitFilled(s, s.CurrentChannel, false, CodeTemplate(273), {{'/', number}, {'*', name}});
   EmitPiece(s, CodeTemplate(30), false);
 }
 
@@ -88,8 +86,7 @@ void ActContinuous(TranslatorState& s) {
 // The delay is copied through; a comma may end it, for the priority.
 void ActDelay(TranslatorState& s) {
   const std::string number = std::to_string(s.NodeIndex);
-  SetOutFilled(s, CodeTemplate(29), {{'*', number}, {'/', s.NodeSubscript}});
-  Emit(s, s.CurrentChannel, false);
+  EmitFilled(s, s.CurrentChannel, false, CodeTemplate(29), {{'*', number}, {'/', s.NodeSubscript}});
   s.CopyThrough = true;
   s.CopyStart = s.Col;
   const bool delayMark = s.DelayMark;

@@ -258,6 +258,46 @@ TEST(Translate, NetworkInitAndDecl) {
   EXPECT_TRUE(run.notices.empty());
 }
 
+// The generated program is Free Pascal in Delphi mode: a node or a variable may not be spelt like
+// one of its reserved words, like a unit the generated program uses or like the writeln it calls.
+// The refusal stands at the "::" of the node's header or at the ":" after the variable; the
+// words fpc lets a program redefine stay free.
+TEST(Translate, NamesTheGeneratedProgramCannotUse) {
+  const struct {
+    const char* node;      // the second node, the successor of A
+    const char* variable;  // the variable DECL declares
+    int line;              // where the refusal is reported, 0 when the model translates
+    int col;
+  } cases[] = {
+      {"WITH", "X", 4, 12},        {"CLASS", "X", 4, 13},     {"SHL", "X", 4, 11},
+      {"INHERITED", "X", 4, 17},   {"SYSTEM", "X", 4, 14},    {"PRU", "X", 4, 11},
+      {"FORMS", "X", 4, 13},       {"UNID1", "X", 4, 13},     {"UNID12", "X", 4, 14},
+      {"WRITELN", "X", 4, 15},     {"B", "WITH", 8, 11},      {"B", "PACKED", 8, 13},
+      {"B", "NIL", 8, 10},         {"B", "LABEL", 8, 12},     {"B", "SYSTEM", 8, 13},
+      {"B", "DLGIO", 8, 12},       {"B", "GRAPHICS", 8, 15},  {"B", "UNID1", 8, 12},
+      {"OPERATOR", "INLINE", 0, 0}, {"INLINE", "RESULT", 0, 0}, {"RESULT", "OPERATOR", 0, 0},
+      {"OUT", "HALT", 0, 0},       {"EXIT", "SELF", 0, 0},    {"HALT", "ON", 0, 0},
+      {"SELF", "ABSOLUTE", 0, 0},  {"INC", "UNID0", 0, 0},    {"READ", "SYSUTILS", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.node) + " / " + c.variable);
+    ScratchFolder folder;
+    const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) " + std::string(c.node) + " ::\n  " + c.node +
+                                               " (E) ::\nINIT\n  TSIM := 1; ACT(A, 0);\nDECL\n  VAR " + c.variable +
+                                               ": INTEGER;\nEND.\n");
+    if (c.line == 0) {
+      EXPECT_EQ(run.exitCode, kExitComplete);
+      EXPECT_TRUE(run.notices.empty());
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, kExitModelError);
+    ASSERT_EQ(run.notices.size(), 1u);
+    EXPECT_EQ(run.notices[0].report.message, "reserved word used as identifier");
+    EXPECT_EQ(run.notices[0].report.line, c.line);
+    EXPECT_EQ(run.notices[0].report.col, c.col);
+  }
+}
+
 TEST(Translate, AModelWithoutDeclTranslatesAfterTheWarning) {
   ScratchFolder folder;
   const auto run = TranslateText(folder, "MODEL M;\nNETWORK\n  A (I) B ::\n  B (E) ::\nINIT\n  TSIM := 1; ACT(A, 0);\nEND.\n");

@@ -10,8 +10,9 @@ namespace talc {
 
 // Raises "reserved word used as identifier" when ItemText is a reserved word: the Pascal words,
 // the statement words, an instruction or built-in function name, a known type name, a
-// declaration class word, PROCEDURE, PROGRAM or FUNCTION. NotFound is set on entry and cleared
-// when the word is reserved.
+// declaration class word, PROCEDURE, PROGRAM or FUNCTION, a Free Pascal word or the name of a
+// unit or routine the generated program refers to. NotFound is set on entry and cleared when
+// the word is reserved.
 void IsReservedWord(TranslatorState& s);
 
 // True when `name` is a reserved word in the sense of IsReservedWord; changes nothing.

@@ -1,6 +1,7 @@
 // The reserved words: no node and no declared name may be spelt like one of them. Besides the
-// fixed words below they are the instruction names, the built-in function names and every type
-// name the type list knows, the predefined ones and those the model declares.
+// fixed words below they are the instruction names, the built-in function names, the names of
+// the node units (unid1, unid2, ...) and every type name the type list knows, the predefined
+// ones and those the model declares.
 #include <string>
 #include <unordered_set>
 
@@ -23,7 +24,26 @@ constexpr std::string_view kFixedReservedWords[] = {
     "FACTORS", "RESPONSES", "DBTABLES", "USES", "END.",
     // routine and program headings
     "PROCEDURE", "PROGRAM", "FUNCTION",
+    // Free Pascal words of Delphi mode, the dialect the generated program is compiled in: a node
+    // procedure or a variable spelt like one stands where fpc expects an identifier
+    "AS", "ASM", "BITPACKED", "CLASS", "CONSTRUCTOR", "DESTRUCTOR", "DISPINTERFACE", "EXCEPT", "EXPORTS",
+    "FINALIZATION", "FINALLY", "IMPLEMENTATION", "INHERITED", "INITIALIZATION", "INTERFACE", "IS", "LABEL",
+    "LIBRARY", "NIL", "OBJECT", "OTHERWISE", "PACKED", "PROPERTY", "RAISE", "RESOURCESTRING", "SHL", "SHR",
+    "THREADVAR", "TRY", "UNIT", "WITH",
+    // the units the main program and the node units use, and the writeln the main program calls:
+    // a node procedure or a variable spelt like one hides it from the generated code that names it
+    "SYSTEM", "OBJPAS", "BASETYS", "PRU", "KERNSIM", "DISTLIB", "OPTPANE", "PLOTKIT", "DLGIO", "FLEXVEC",
+    "CHARTWIN", "FORMS", "GRAPHICS", "MEMOVIEW", "DIALOGS", "WRITELN",
 };
+
+// unid<n>, n written without leading zeros: the name of a node unit, which the main program uses
+// and whose nodes' code names it.
+bool IsNodeUnitName(std::string_view name) {
+  constexpr std::string_view kPrefix = "UNID";
+  if (name.size() <= kPrefix.size() || name.substr(0, kPrefix.size()) != kPrefix) return false;
+  const std::string_view number = name.substr(kPrefix.size());
+  return number[0] != '0' && number.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 // The words that do not change during a run, in one set built once.
 const std::unordered_set<std::string_view>& FixedReservedWords() {
@@ -40,7 +60,8 @@ const std::unordered_set<std::string_view>& FixedReservedWords() {
 }  // namespace
 
 bool IsReservedName(const TranslatorState& s, std::string_view name) {
-  return FixedReservedWords().count(name) != 0 || s.TypePositionByName.find(name) != s.TypePositionByName.end();
+  return FixedReservedWords().count(name) != 0 || IsNodeUnitName(name) ||
+         s.TypePositionByName.find(name) != s.TypePositionByName.end();
 }
 
 void IsReservedWord(TranslatorState& s) {

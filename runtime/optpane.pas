@@ -54,7 +54,7 @@ begin
   else if _nomars = '$CON1' then
   begin
     name := _nomars;
-    Close(_ars);
+    System.Close(_ars);
     SysUtils.DeleteFile(name);
     _tostdout(_ars);
   end
@@ -226,19 +226,19 @@ end;
 
 procedure usage;
 begin
-  writeln('usage: ', SysUtils.ExtractFileName(ParamStr(0)), ' [-r N | --replications N] [--seed N] [--trace]');
+  writeln('usage: ', SysUtils.ExtractFileName(System.ParamStr(0)), ' [-r N | --replications N] [--seed N] [--trace]');
   writeln('  -r, --replications N   run N replications');
   writeln('  --seed N               derive the seeds of the ten random streams from N');
   writeln('  --trace                trace the runs');
   writeln('Without a terminal on standard input the program runs in batch: all replications,');
-  writeln('then the report on standard output, in ', SysUtils.ExtractFileName(ParamStr(0)),
-    '.rep and as CSV in ', SysUtils.ExtractFileName(ParamStr(0)), '.csv.');
+  writeln('then the report on standard output, in ', SysUtils.ExtractFileName(System.ParamStr(0)),
+    '.rep and as CSV in ', SysUtils.ExtractFileName(System.ParamStr(0)), '.csv.');
 end;
 
 procedure badOption(const msg: string);
 begin
-  Flush(Output);
-  writeln(ErrOutput, SysUtils.ExtractFileName(ParamStr(0)), ': ', msg, ' (--help lists the options)');
+  System.Flush(Output);
+  writeln(ErrOutput, SysUtils.ExtractFileName(System.ParamStr(0)), ': ', msg, ' (--help lists the options)');
   System.Halt(2);
 end;
 
@@ -252,7 +252,7 @@ begin
     i := i + 1;
     if i > ParamCount then
       badOption(name + ' needs a value');
-    result := ParamStr(i);
+    result := System.ParamStr(i);
   end;
 end;
 
@@ -265,7 +265,7 @@ begin
   i := 1;
   while i <= ParamCount do
   begin
-    arg := ParamStr(i);
+    arg := System.ParamStr(i);
     name := arg;
     if System.Pos('=', name) > 0 then
       name := System.Copy(name, 1, System.Pos('=', name) - 1);

@@ -145,7 +145,7 @@ end;
 
 function fixed(x: real; decimals: integer): string;
 begin
-  str(x: 0: decimals, result);
+  System.Str(x: 0: decimals, result);
 end;
 
 function spaces(n: integer): string;
@@ -183,7 +183,7 @@ begin
     System.Exit('inf');
   if isWhole(x) then
     System.Exit(_istr(System.Round(x)));
-  str(x: 0: 10, result);
+  System.Str(x: 0: 10, result);
   n := System.Length(result);
   while (n > 1) and (result[n] = '0') do
     n := n - 1;
@@ -616,7 +616,7 @@ function programName: string;
 var
   i: integer;
 begin
-  result := ParamStr(0);
+  result := System.ParamStr(0);
   for i := System.Length(result) downto 1 do
     if result[i] = '/' then
       System.Exit(System.Copy(result, i + 1, System.Length(result)));
@@ -731,7 +731,7 @@ var
   f: text;
   name: string;
 begin
-  name := ParamStr(0) + '.rep';
+  name := System.ParamStr(0) + '.rep';
   System.Assign(f, name);
   {$I-}
   { The model's own REPORT text may be in the same file: the statistics follow it. }
@@ -779,7 +779,7 @@ var
   i: integer;
   mean, hw: TRows;
 begin
-  name := ParamStr(0) + '.csv';
+  name := System.ParamStr(0) + '.csv';
   System.Assign(f, name);
   {$I-} System.Rewrite(f); {$I+}
   if System.IOResult <> 0 then

@@ -93,6 +93,8 @@ TEST(ConstantsVariables, Errors) {
       {"two inline record variables", "VAR R1, R2: RECORD X: REAL END;\n", "lista de variables RECORD >1", 9, 21},
       {"procedure type parameter missing", "TYPE P = PROCEDURE(X: INTEGER; );\n", "variable or VAR expected", 9, 32},
       {"no constant name", "CONST = 5;\n", "constant name expected", 9, 7},
+      {"constant spelt like a reserved word", "CONST WITH = 5;\n", "reserved word used as identifier", 9, 11},
+      {"constant spelt like a node", "CONST QUEUE = 5;\n", "node name used as identifier", 9, 12},
       {"constant of a name", "CONST N = M;\n", "error in constant", 9, 12},
       {"character after the constant name", "CONST N ; \n", "error after constant name", 9, 10},
       {"inline record constant", "CONST R: RECORD X: REAL END = (X: 1);\n", "const. RECORD and SET not implemented", 9, 16},

@@ -275,6 +275,8 @@ TEST(Translate, NamesTheGeneratedProgramCannotUse) {
       {"WRITELN", "X", 4, 15},     {"B", "WITH", 8, 11},      {"B", "PACKED", 8, 13},
       {"B", "NIL", 8, 10},         {"B", "LABEL", 8, 12},     {"B", "SYSTEM", 8, 13},
       {"B", "DLGIO", 8, 12},       {"B", "GRAPHICS", 8, 15},  {"B", "UNID1", 8, 12},
+      {"NEW", "X", 4, 11},         {"B", "TRUE", 8, 11},      {"B", "INT64", 8, 12},
+      {"B", "STR", 8, 10},         {"CLOSE", "FLUSH", 0, 0},  {"PARAMSTR", "CLOSE", 0, 0},
       {"OPERATOR", "INLINE", 0, 0}, {"INLINE", "RESULT", 0, 0}, {"RESULT", "OPERATOR", 0, 0},
       {"OUT", "HALT", 0, 0},       {"EXIT", "SELF", 0, 0},    {"HALT", "ON", 0, 0},
       {"SELF", "ABSOLUTE", 0, 0},  {"INC", "UNID0", 0, 0},    {"READ", "SYSUTILS", 0, 0},

@@ -369,6 +369,9 @@ void PRCONST(TranslatorState& s) {
   BUCLADE(s);
   while (!s.ClassFound) {
     if (!s.ItemNonEmpty) FatalError(s, "constant name expected");
+    // A constant is a declared name like a variable: it may not be spelt like a node or a
+    // reserved word, which the generated program could not compile.
+    CheckNewName(s);
     const std::string name(s.ItemText);
     s.CurDimensions = 0;
     s.CurElemType = " ";

@@ -34,6 +34,12 @@ constexpr std::string_view kFixedReservedWords[] = {
     // a node procedure or a variable spelt like one hides it from the generated code that names it
     "SYSTEM", "OBJPAS", "BASETYS", "PRU", "KERNSIM", "DISTLIB", "OPTPANE", "PLOTKIT", "DLGIO", "FLEXVEC",
     "CHARTWIN", "FORMS", "GRAPHICS", "MEMOVIEW", "DIALOGS", "WRITELN",
+    // System's names that the generated program calls, and System's types that the runtime's
+    // units name after they use pru: a model's name spelt like one would hide it from them
+    "TRUE", "FALSE", "NEW", "DISPOSE", "REWRITE", "ASSIGNFILE", "GETTIME", "STR", "MAXREAL", "INT64", "SINGLE",
+    "EXTENDED", "SMALLINT", "SHORTSTRING", "PCHAR", "PTRINT", "PBYTE", "PWORD", "PSMALLINT", "PLONGINT",
+    "PLONGWORD", "PINT64", "PQWORD", "PSINGLE", "PDOUBLE", "PEXTENDED", "PSHORTSTRING", "PANSISTRING",
+    "TEXTREC",
 };
 
 // unid<n>, n written without leading zeros: the name of a node unit, which the main program uses

@@ -130,8 +130,10 @@ var
   _dt, _dta: real;                  { interval to integrate now; next step }
   _tces: real;                      { time statistics were last cleared }
   _nevents: int64;                  { events taken off the event list since start-up }
+  _runevents: int64;                { _nevents when the present run began }
   _tracewanted: boolean;            { trace every run (command line or menu) }
   _runs: integer;                   { runs begun: the kernel counts them as _com empties the events }
+  _runended: boolean;               { the event loop of the present run has ended }
   _nuno: integer;                   { number of nodes }
   _windowsize: boolean;
   _hoi, _mii, _sei, _dei: word;     { wall clock at replication start }

@@ -307,6 +307,8 @@ function BETA(p, q: real; stream: integer): real;
 var
   x, y: real;
 begin
+  if (p <= 0) or (q <= 0) then
+    _error('BETA: shapes must be positive');
   x := gammaStd(p, stream);
   y := gammaStd(q, stream);
   result := x / (x + y);

@@ -129,14 +129,48 @@ end;
 { The end of a run: what it wrote is on the screen before the statistics or the menu. }
 procedure _ModoInterrupcion(on: boolean);
 begin
+  { The main program calls it with false where its event loop has ended: from here on a report
+    is the run's final one. }
   if not on then
+  begin
+    _runended := true;
     Flush(Output);
+  end;
 end;
 
 procedure _error(const s: string);
 begin
   Flush(Output);
   writeln(ErrOutput, 'run-time error at time ', basetys.time:0:4, ': ', s);
+  halt(1);
+end;
+
+{ An error the model's own Pascal raises (a division by zero, an invalid floating-point
+  operation, a range or input/output error ...) ends the run as _error does, with the place
+  where it happened on a second line. }
+procedure unhandledError(obj: TObject; addr: CodePointer; frameCount: longint; frame: PCodePointer);
+var
+  msg, where: string;
+begin
+  if obj is Exception then
+    msg := Exception(obj).Message
+  else if obj <> nil then
+    msg := obj.ClassName
+  else
+    msg := 'unknown error';
+  if (msg <> '') and (msg[1] in ['A'..'Z']) then
+    msg[1] := chr(ord(msg[1]) + ord('a') - ord('A'));
+  Flush(Output);
+  writeln(ErrOutput, 'run-time error at time ', basetys.time:0:4, ': ', msg);
+  { "$<address>  NODE,  line N of model/unid1.pas": the node and the line in its unit (dwtp
+    builds in a folder where the model's files are under model/). }
+  where := SysUtils.Trim(BackTraceStrFunc(addr));
+  if (where <> '') and (where[1] = '$') then
+    where := SysUtils.Trim(System.Copy(where, System.Pos(' ', where + ' '), System.Length(where)));
+  where := SysUtils.StringReplace(where, ',  ', ', ', [rfReplaceAll]);
+  where := SysUtils.StringReplace(where, ' of model/', ' of ', []);
+  if where <> '' then
+    writeln(ErrOutput, '  at ', where);
   halt(1);
 end;
 
@@ -384,4 +418,6 @@ begin
   BlockWrite(_ardbaseu, buf[0], len);
 end;
 
+initialization
+  ExceptProc := @unhandledError;
 end.

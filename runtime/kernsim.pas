@@ -153,6 +153,8 @@ begin
   _ff := @Fel;
   RunNo := RunNo + 1;
   _runs := RunNo;
+  _runevents := _nevents;
+  _runended := false;
   SeenTces := NoTces;
   { _init switches the trace off before the model's INIT schedules the first event, so a
     trace asked for every run is switched on here. }
@@ -278,6 +280,13 @@ begin
   placeUp(c, x);
 end;
 
+{ An event is held while it was scheduled blocked or blocked since, and its node still is:
+  CLRSTAT, which clears every node's flag, releases the events too. }
+function held(q: PEvent): boolean; inline;
+begin
+  result := q^.blocked and blck[q^.n];
+end;
+
 procedure _exfel;
 var
   i, best: integer;
@@ -286,13 +295,13 @@ var
 begin
   felCheck;
   ev := PEventArr(Fel.ev);
-  if (Fel.count > 0) and not ev^[0].blocked then
+  if (Fel.count > 0) and not held(@ev^[0]) then
     best := 0
   else
   begin
     best := -1;
     for i := 0 to Fel.count - 1 do
-      if not ev^[i].blocked and ((best < 0) or before(ev^[i], ev^[best])) then
+      if not held(@ev^[i]) and ((best < 0) or before(ev^[i], ev^[best])) then
         best := i;
     if best < 0 then
     begin
@@ -373,7 +382,7 @@ begin
       write(_ftra, '  ', t: 12: 4, ' ', _nno[n], '[', e, ']');
       if prio <> 0 then
         write(_ftra, ' priority ', prio);
-      if blocked then
+      if held(@copyEv[i]) then
         write(_ftra, ' blocked');
       writeln(_ftra);
     end;

@@ -103,8 +103,8 @@ const
 var
   Kept: array of TRows;        { the rows of each replication of the series }
   KeptRep: array of integer;   { their replication numbers }
-  KeptAt: int64;               { _nevents when the last replication was kept, -1: none }
-  ReportedAt: int64;           { _nevents when the series was last reported, -1: not yet }
+  KeptAt: integer;             { the replication last kept (its nrep), -1: none }
+  ReportedAt: integer;         { the replication the series was last reported at, -1: not yet }
   Arrivals: array of array of int64;
   ArrivalsTces: real;          { the _tces and the run the counts belong to }
   ArrivalsRun: integer;
@@ -645,7 +645,7 @@ begin
   for i := 0 to System.High(Sections) do
     section(lines, Sections[i], rows, nil, false);
   tables(lines);
-  say(lines, 'Events executed: ' + _istr(_nevents));
+  say(lines, 'Events executed: ' + _istr(_nevents - _runevents));
 end;
 
 function studentT(df: integer): real;
@@ -795,20 +795,21 @@ begin
   System.Close(f);
 end;
 
-{ The run is over when the event loop has ended: ENDSIMUL or an empty event list set _es,
-  or the clock reached the run length. }
+{ The run is over when the main program's event loop has ended (ENDSIMUL, an empty event list
+  or the run length). A STAT of model code, even at the run's last moment, runs inside the loop
+  and reports the run as it stands. }
 function runOver: boolean;
 begin
-  result := _es or ((tsim > 0) and (basetys.time >= tsim));
+  result := _runended;
 end;
 
 procedure _replicationended;
 var
   i: integer;
 begin
-  if not runOver or (KeptAt = _nevents) then
+  if not runOver or (KeptAt = nrep) then
     System.Exit;
-  KeptAt := _nevents;
+  KeptAt := nrep;
   i := System.Length(Kept);
   System.SetLength(Kept, i + 1);
   System.SetLength(KeptRep, i + 1);
@@ -848,10 +849,10 @@ begin
     emit(Output, lines);
     System.Exit;
   end;
-  if ReportedAt = _nevents then
+  if ReportedAt = nrep then
     System.Exit;
   _replicationended;
-  ReportedAt := _nevents;
+  ReportedAt := nrep;
   finalReport(lines);
   emit(Output, lines);
   writeReportFile(lines);
@@ -863,7 +864,7 @@ var
   lines: TLines;
 begin
   lines := nil;
-  if (System.Length(Kept) > 0) and (KeptAt = _nevents) then
+  if (System.Length(Kept) > 0) and (KeptAt = nrep) then
     finalReport(lines)
   else
     replicationReport(lines, gather);

@@ -16,6 +16,7 @@ for shape in node_shape pru_shape; do
   fi
   echo "ok   $shape.pas compiles"
 done
+rm -f -- "$2/kern_test"  # a program left by an earlier run must not stand in for one not built
 fpc -Mdelphi -Aas -l- -v0ew -Fu"$1" -Fu"$here/kernel" -FU"$2" -o"$2/kern_test" \
   "$here/kernel/kern_test.pas" | grep -v "^PRU.PAS(" || true
 [ -x "$2/kern_test" ] || { echo "FAIL kern_test not built"; exit 1; }

@@ -12,7 +12,8 @@ set -u
 talc=$1
 bin=$2
 model=$3
-dir="$4/example model/"
+work=$4
+dir="$work/example model/"
 rm -rf -- "$dir"
 mkdir -p -- "$dir"
 cp -- "$model" "$dir"
@@ -49,11 +50,82 @@ cmp -s "$dir/first.rep" "$dir$stem.rep" && cmp -s "$dir/first.csv" "$csv" ||
 [ "$(csv_get "$csv" 1 resource SERVER mean_in_use)" != "$busy" ] ||
   fail "--seed 7 gave the same figures as the default seeds"
 
-# A run-time error: an Erlang service time of K = 0 phases.
-bad="$4/failing model/"
-rm -rf -- "$bad"
-mkdir -p -- "$bad"
-cat > "$bad$stem.tpn" <<'MODEL'
+# built NAME: the model on standard input is translated and built in the folder $work/NAME/.
+built() {
+  local d="$work/$1/"
+  rm -rf -- "$d"
+  mkdir -p -- "$d"
+  cat > "$d$stem.tpn"
+  (cd -- "$d" && "$talc" "$stem.tpn" > talc.out 2>&1 && "$bin/dwtpp" "$d$stem" "$bin/" "$d" > build.out 2>&1) ||
+    { fail "$1 was not built"; return 1; }
+}
+
+# failing NAME PATTERN...: the model on standard input must end with exit code 1 and standard
+# error lines that match the patterns, one after the other.
+failing() {
+  local bad="$work/$1/" name=$1 rc
+  shift
+  built "$name" || return
+  (cd -- "$bad" && timeout 60 "./$stem" < /dev/null > stdout 2> stderr)
+  rc=$?
+  [ $rc -eq 1 ] || fail "$name: a run-time error ended the program with exit code $rc"
+  local line=0 pattern
+  for pattern in "$@"; do
+    line=$((line + 1))
+    sed -n "${line}p" "$bad/stderr" | grep -q -- "$pattern" ||
+      fail "$name: standard error line $line is not '$pattern': $(cat -- "$bad/stderr")"
+  done
+}
+
+# Run control. A replication in which no event falls due before TSIM still counts.
+if built "idle model" <<'MODEL'
+MODEL IDLE;
+NETWORK
+  LATE (A) ::
+    N := 5;
+INIT
+  TSIM := 10; N := 1;
+  ACT(LATE, 30);
+DECL
+  VAR N: INTEGER;
+  STATISTICS N;
+END.
+MODEL
+then
+  d="$work/idle model/"
+  (cd -- "$d" && timeout 60 "./$stem" -r 3 < /dev/null > stdout 2>&1)
+  grep -q "summary of 3 replications" "$d/stdout" || fail "idle model: not a summary of 3 replications"
+  [ "$(cut -d, -f1 "$d$stem.csv" | sed 1d | sort -u | tr '\n' ' ')" = "0 1 2 3 " ] ||
+    fail "idle model: the CSV does not hold replications 1 to 3 and the summary"
+fi
+
+# A STAT at the last moment of the run reports the run as it stands; the final report comes
+# after the event that called it, and every report counts the events of its own run.
+if built "stat model" <<'MODEL'
+MODEL STATEND;
+NETWORK
+  CTL (A) ::
+    STAT;
+    N := 99;
+INIT
+  TSIM := 20; N := 1;
+  ACT(CTL, 20);
+DECL
+  VAR N: INTEGER;
+  STATISTICS N;
+END.
+MODEL
+then
+  d="$work/stat model/"
+  (cd -- "$d" && timeout 60 "./$stem" -r 2 < /dev/null > stdout 2>&1)
+  [ "$(csv_get "$d$stem.csv" 2 variable N current)" = 99 ] && [ "$(csv_get "$d$stem.csv" 0 variable N maximum)" = 99 ] ||
+    fail "stat model: the last replication was kept at its STAT, not at its end"
+  [ "$(grep -c '^Events executed: 1$' "$d/stdout")" = 2 ] && ! grep -q '^Events executed: [02-9]' "$d/stdout" ||
+    fail "stat model: the reports do not count the events of their own run"
+fi
+
+# The runtime's own check: an Erlang service time of K = 0 phases.
+failing "failing model" "^run-time error at time [0-9.]*: ERLG: number of phases below 1" <<'MODEL'
 MODEL FAILING;
 NETWORK
   ARRIVE (I) SERVER ::
@@ -69,13 +141,24 @@ DECL
   VAR K: INTEGER;
 END.
 MODEL
-(cd -- "$bad" && "$talc" "$stem.tpn" > talc.out 2>&1 && "$bin/dwtpp" "$bad$stem" "$bin/" "$bad" > build.out 2>&1) ||
-  fail "the failing model was not built"
-(cd -- "$bad" && timeout 60 "./$stem" < /dev/null > stdout 2> stderr)
-rc=$?
-[ $rc -eq 1 ] || fail "a run-time error ended the program with exit code $rc"
-grep -q "^run-time error at time [0-9.]*: ERLG: number of phases below 1" "$bad/stderr" ||
-  fail "no run-time error on standard error: $(cat -- "$bad/stderr")"
+
+# An error of the model's own Pascal, a division by zero: the same form, and where it happened.
+failing "dividing model" "^run-time error at time 10.0000: division by zero$" "^  at SERVER, line [0-9]* of unid1.pas$" <<'MODEL'
+MODEL DIVIDING;
+NETWORK
+  ARRIVE (I) SERVER ::
+    IT := 10;
+  SERVER (R) LEAVE ::
+    STAY := 100 DIV K;
+  LEAVE (E) ::
+INIT
+  TSIM := 1000;
+  K := 0;
+  ACT(ARRIVE, 10);
+DECL
+  VAR K: INTEGER;
+END.
+MODEL
 
 if [ $status -ne 0 ]; then
   echo "$out"

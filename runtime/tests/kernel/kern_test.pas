@@ -102,6 +102,11 @@ begin
     'DEBLOCK makes them eligible again; one that fell due while blocked runs now, at 7');
   _exfel;
   check((_n = 2) and (iev = 2) and (basetys.time = 7), 'overdue events keep their order; the clock stays');
+  block(1, blck[1]);
+  _afel(1, 3, 0, blck[1], 7.5);
+  blck[1] := false;  { what clrstat does to the flag of every node }
+  _exfel;
+  check((_n = 1) and (iev = 3) and (basetys.time = 7.5), 'clearing the node flags releases their events');
 
   _afel(1, 1, 0, false, 8);
   _afel(1, 2, 0, false, 9);
@@ -117,17 +122,17 @@ begin
   _exfel;
   check((_n = 1) and (iev = 0) and (basetys.time = 100) and _es,
     'an empty event list ends the run at TSIM');
-  check(_nevents = 8, 'the events taken off the list are counted, removed ones are not');
+  check(_nevents = 9, 'the events taken off the list are counted, removed ones are not');
 
   _afel(1, 1, 0, false, 150);
   _exfel;
-  check((basetys.time = 150) and (_nevents = 8),
+  check((basetys.time = 150) and (_nevents = 9),
     'the event past TSIM, which the main program puts back, is not counted');
 
   _afel(1, 1, 0, false, 3);
   _com;
   check(voidfel, '_com empties the event list');
-  check(_nevents = 8, 'the event count runs on across runs');
+  check(_nevents = 9, 'the event count runs on across runs');
 end;
 
 procedure lists;
@@ -383,13 +388,13 @@ begin
 end;
 
 begin
-  if (ParamCount = 1) and (ParamStr(1) = 'io') then
+  if (ParamCount = 1) and (System.ParamStr(1) = 'io') then
   begin
     _tostdout(_ars);
     io;
     halt(0);
   end;
-  if (ParamCount = 1) and (ParamStr(1) = 'unimpl') then
+  if (ParamCount = 1) and (System.ParamStr(1) = 'unimpl') then
   begin
     putfel('A', 1, 1, 2, 3);
     writeln('putfel returned');

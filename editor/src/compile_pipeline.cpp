@@ -130,8 +130,11 @@ void CompilePipeline::onProcessFinished() {
 void CompilePipeline::endTranslation() {
   step_ = Step::Idle;
   const TranslatorReport report =
-      parseTranslatorOutput(QString::fromLocal8Bit(process_.readAllStandardError()));
+      parseTranslatorOutput(process_.readAllStandardError(), request_.latin1);
   const auto error = report.firstError();
+  // A model error ends the translator with exit code 3, also when no diagnostic line says so.
+  const bool failed = error || (process_.exitStatus() == QProcess::NormalExit &&
+                                process_.exitCode() == 3);
   if (error) {
     emit progress("Translation failed");
     emit translationError(*error);
@@ -143,12 +146,16 @@ void CompilePipeline::endTranslation() {
   // The translator's own report comes first, as the box the translator shows for it.
   const QString reportText = report.text.isEmpty() && error ? error->message : report.text;
   if (!reportText.isEmpty())
-    notices_.message(error ? Notices::Kind::Error : Notices::Kind::Warning, reportText);
+    notices_.message(failed ? Notices::Kind::Error : Notices::Kind::Warning, reportText);
 
   if (request_.partial) {
     QFile::remove(markerPath());
-    finish(error ? Outcome::TranslationFailed : Outcome::Translated,
-           error ? "Translation failed" : "Translated");
+    finish(failed ? Outcome::TranslationFailed : Outcome::Translated,
+           failed ? "Translation failed" : "Translated");
+    return;
+  }
+  if (failed) {
+    translationFailed();
     return;
   }
   const QString missing = missingSources();
@@ -163,6 +170,17 @@ void CompilePipeline::endTranslation() {
   const ModelPaths& paths = request_.paths;
   startStep(Step::Building, buildInvocation(paths, request_.ProgramFolder, request_.console));
   emit progress("Building " + nameIn(paths.RunFileName, paths.ModelFolder) + " ...");
+}
+
+// The translator has reported a model error in a complete compilation. A program file it may
+// have begun is a fragment: it goes with the marker, and nothing is built.
+void CompilePipeline::translationFailed() {
+  const ModelPaths& paths = request_.paths;
+  QFile::remove(markerPath());
+  removeIgnoringCase(paths.ModelFolder, nameIn(paths.programSource(), paths.ModelFolder));
+  emit progress("Translation failed");
+  notices_.message(Notices::Kind::Error, "TALPEN Syntax Error");
+  finish(Outcome::TranslationFailed, "Translation failed");
 }
 
 // The translator ended without writing the marker: it crashed, or could not read the model.

@@ -37,6 +37,7 @@ public:
     QString ProgramFolder;  // where talc, dwtp and dwtpp are, ending with "/"
     bool partial = false;   // Partial Compilation: stop after the translator
     bool console = false;   // Console Application: build with dwtpp
+    bool latin1 = false;    // the model file is Latin-1, and so is the translator's report
   };
 
   // How a compilation ended.
@@ -81,6 +82,7 @@ private:
   void onProcessFinished();
   void onProcessError(QProcess::ProcessError error);
   void endTranslation();
+  void translationFailed();
   void translationNotFinished(const QString& reportText);
   QString missingSources() const;
   void endBuild();

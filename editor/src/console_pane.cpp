@@ -39,8 +39,7 @@ ConsolePane::ConsolePane(QWidget* parent) : QWidget(parent) {
   layout->addWidget(input_);
 
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  connect(&process_, &QProcess::readyRead, this,
-          [this] { append(QString::fromLocal8Bit(process_.readAll()).remove('\r')); });
+  connect(&process_, &QProcess::readyRead, this, &ConsolePane::readOutput);
   connect(&process_, &QProcess::finished, this, &ConsolePane::onFinished);
   connect(&process_, &QProcess::errorOccurred, this, &ConsolePane::onError);
   connect(input_, &QLineEdit::returnPressed, this, &ConsolePane::sendInput);
@@ -79,6 +78,7 @@ bool ConsolePane::run(const QString& program, const QString& folder) {
   input_->setEnabled(true);
   input_->setFocus();
   emit runningChanged(true);
+  decoder_ = QStringDecoder(QStringDecoder::System);
   // A program that cannot start is reported by onError().
   startProgram(process_, program, {}, folder);
   return true;
@@ -110,6 +110,11 @@ void ConsolePane::append(const QString& text) {
   end.movePosition(QTextCursor::End);
   end.insertText(text);
   output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+}
+
+// A read may end inside a character; the decoder keeps its first bytes for the next read.
+void ConsolePane::readOutput() {
+  append(QString(decoder_.decode(process_.readAll())).remove('\r'));
 }
 
 void ConsolePane::sendInput() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringDecoder>
 #include <QWidget>
 
 class QLabel;
@@ -40,11 +41,13 @@ protected:
 
 private:
   void append(const QString& text);
+  void readOutput();
   void sendInput();
   void onFinished(int exitCode, QProcess::ExitStatus status);
   void onError(QProcess::ProcessError error);
 
   QProcess process_;  // the simulation, when one runs
+  QStringDecoder decoder_;  // its output; keeps a character split between two reads
   QLabel* title_;
   QPlainTextEdit* output_;
   QLineEdit* input_;

@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "caret_status.h"
 #include "compile_pipeline.h"
@@ -25,6 +26,16 @@
 #include "notices.h"
 #include "search_dialog.h"
 #include "translator_report.h"
+
+namespace {
+
+// The editor's text as the user sees it. toPlainText() would turn no-break spaces into blanks;
+// the raw text keeps them, and separates the lines with paragraph separators.
+QString modelTextOf(const QTextDocument& document) {
+  return document.toRawText().replace(QChar::ParagraphSeparator, '\n');
+}
+
+}  // namespace
 
 MainWindow::MainWindow(Notices* notices, const QString& programFolder)
     : notices_(notices), printer_(QPrinter::HighResolution) {
@@ -89,6 +100,8 @@ void MainWindow::createEditor() {
   Memo1_->viewport()->installEventFilter(this);
   connect(Memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::showCaret);
   connect(Memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::unCambio);
+  connect(Memo1_->document(), &QTextDocument::modificationChanged, this,
+          &MainWindow::keepModified);
 
   console_ = new ConsolePane;
   console_->setOutputLook(font, palette);
@@ -246,6 +259,24 @@ void MainWindow::unCambio() {
   }
 }
 
+// The modified flag is cleared by Open, New and the save prompt's Yes, and by nothing else.
+void MainWindow::clearModified() {
+  clearingModified_ = true;
+  Memo1_->document()->setModified(false);
+  clearingModified_ = false;
+}
+
+// The document clears its flag itself when undo or redo lead back to the text it had when the
+// flag was last cleared. That text may no longer be the file's (a Save came in between, and Save
+// leaves the flag alone), so the flag stays set: Exit still asks before the text is lost.
+// setPlainText() clears the flag as well, but it empties the undo history first.
+void MainWindow::keepModified(bool modified) {
+  const QTextDocument* document = Memo1_->document();
+  const bool byUndoOrRedo = document->isUndoAvailable() || document->isRedoAvailable();
+  if (!modified && !clearingModified_ && byUndoOrRedo)
+    Memo1_->document()->setModified(true);
+}
+
 bool MainWindow::offerToSave() {
   if (!Memo1_->document()->isModified())
     return true;
@@ -254,7 +285,7 @@ bool MainWindow::offerToSave() {
   // A save that did not happen stops the command, so that the text is not lost.
   if (!Save1Click())
     return false;
-  Memo1_->document()->setModified(false);
+  clearModified();
   return true;
 }
 
@@ -269,7 +300,7 @@ bool MainWindow::loadFile(const QString& path) {
   if (info.size() > MaxEditorFileSize) {
     quiet_ = true;
     Memo1_->clear();
-    Memo1_->document()->setModified(false);
+    clearModified();
     quiet_ = false;
     bindModel(path);
     TooLarge_ = true;
@@ -286,10 +317,11 @@ bool MainWindow::loadFile(const QString& path) {
   const ModelText model = decodeModel(file.readAll());
   quiet_ = true;
   Memo1_->setPlainText(model.text);
-  Memo1_->document()->setModified(false);
+  clearModified();
   quiet_ = false;
   latin1_ = model.latin1;
   crlf_ = model.crlf;
+  bom_ = model.bom;
   TooLarge_ = false;
   bindModel(path);
   unsavedChanges_ = false;
@@ -315,12 +347,12 @@ void MainWindow::ModelSelect() {
 void MainWindow::NuevoFile() {
   quiet_ = true;
   Memo1_->clear();
-  Memo1_->document()->setModified(false);
+  clearModified();
   quiet_ = false;
   paths_ = ModelPaths();
   IsNewFile_ = true;
   TooLarge_ = false;
-  latin1_ = crlf_ = false;
+  latin1_ = crlf_ = bom_ = false;
   unsavedChanges_ = false;
   caretText_.clear();
   changeSuffix_.clear();
@@ -330,8 +362,10 @@ void MainWindow::NuevoFile() {
 
 bool MainWindow::writeModel(const QString& path) {
   QSaveFile file(path);
-  const QByteArray bytes = encodeModel(Memo1_->toPlainText(), latin1_, crlf_);
-  // The old file is replaced only once the new text is completely written.
+  // The old file is replaced only once the new text is completely written; in a folder that
+  // takes no temporary file beside it, the model is written in place.
+  file.setDirectWriteFallback(true);
+  const QByteArray bytes = encodeModel(modelTextOf(*Memo1_->document()), latin1_, crlf_, bom_);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     notices_->message(Notices::Kind::Error, "Cannot save " + path + ": " + file.errorString());
     return false;
@@ -455,7 +489,11 @@ void MainWindow::Print1Click() {
   QStringList lines = Memo1_->toPlainText().split('\n');
   if (lines.size() > 1 && lines.last().isEmpty())
     lines.removeLast();
-  printModel(printer_, lines, Memo1_->font());
+  if (!printModel(printer_, lines, Memo1_->font())) {
+    const QString target = printer_.outputFileName().isEmpty() ? printer_.printerName()
+                                                               : printer_.outputFileName();
+    notices_->message(Notices::Kind::Error, "Cannot print to " + target);
+  }
 }
 
 void MainWindow::PrintSetup1Click() { notices_->printSetup(printer_); }
@@ -476,7 +514,7 @@ void MainWindow::Compilar() {
   }
   if (!console_->isRunning())
     console_->hide();
-  pipeline_->start({paths_, ProgramFolder_, !completeCompilation_, consoleApplication_});
+  pipeline_->start({paths_, ProgramFolder_, !completeCompilation_, consoleApplication_, latin1_});
   updateCommands();
 }
 
@@ -502,13 +540,14 @@ void MainWindow::ChangeCompile() {
   (completeCompilation_ ? CompleteCompilation1_ : PartialCompilation1_)->setChecked(true);
 }
 
-// After a failed translation the caret goes where the translator stopped.
+// After a failed translation the caret goes where the translator stopped; the translator counts
+// the column in bytes of the saved file.
 void MainWindow::placeCaret(const TranslatorDiagnostic& diagnostic) {
   if (diagnostic.path != paths_.ModelFileName || diagnostic.line < 1 ||
       diagnostic.line > Memo1_->blockCount())
     return;
   const QTextBlock block = Memo1_->document()->findBlockByNumber(diagnostic.line - 1);
-  const int column = qBound(0, diagnostic.column - 1, block.length() - 1);
+  const int column = characterIndex(block.text(), diagnostic.column, latin1_);
   QTextCursor cursor(block);
   cursor.setPosition(block.position() + column);
   changeSuffix_.clear();

@@ -82,6 +82,8 @@ private:
   void updateCommands();
   void showCaret();
   void unCambio();
+  void clearModified();
+  void keepModified(bool modified);
   void FindDialog1Find(SearchDialog* dialog);
   void ReplaceDialog1Replace(const SearchOptions& options);
   void showNotFound(const QString& findText);
@@ -96,11 +98,13 @@ private:
   bool TooLarge_ = false;    // the last opened file could not be loaded into the editor
   bool latin1_ = false;      // the model file is Latin-1, not UTF-8
   bool crlf_ = false;        // the model file's lines end with CR LF
+  bool bom_ = false;         // the model file begins with the UTF-8 byte-order mark
   bool unsavedChanges_ = false;  // the text differs from the file last read or written
   bool completeCompilation_ = true;  // Complete Compilation checked, else Partial
   bool consoleApplication_ = false;  // Console Application checked: build with dwtpp
   bool quiet_ = false;       // the text is being replaced by the program, not edited
   bool exitConfirmed_ = false;   // Exit has already offered to save
+  bool clearingModified_ = false;  // the program itself is clearing the modified flag
 
   QString caretText_;        // "Line N Col M", or empty after New
   QString changeSuffix_;     // one " OnChange" per text change since the last key or click

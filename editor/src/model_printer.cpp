@@ -16,8 +16,10 @@ QStringList printedLines(const QStringList& modelLines) {
   return lines;
 }
 
-void printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font) {
-  QPainter painter(&printer);
+bool printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font) {
+  QPainter painter;
+  if (!painter.begin(&printer))
+    return false;
   // The editor's font is sized in screen pixels; on paper the same size is taken in points.
   QFont paperFont(font);
   if (font.pixelSize() > 0)
@@ -26,13 +28,23 @@ void printModel(QPrinter& printer, const QStringList& modelLines, const QFont& f
   painter.setPen(Qt::black);
   const QFontMetricsF metrics(painter.font(), painter.device());
   const qreal pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  // The pages are laid out from the first; those outside a chosen range are not printed.
+  const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  int page = 1;
+  int lastPrinted = 0;  // the page the printer is on, 0 before the first printed line
   qreal top = 0;
   for (const QString& line : printedLines(modelLines)) {
     if (top + metrics.height() > pageHeight && top > 0) {
-      printer.newPage();
+      ++page;
       top = 0;
     }
-    painter.drawText(QPointF(0, top + metrics.ascent()), line);
+    if (!ranged || (page >= printer.fromPage() && page <= printer.toPage())) {
+      if (lastPrinted != 0 && lastPrinted != page)
+        printer.newPage();
+      lastPrinted = page;
+      painter.drawText(QPointF(0, top + metrics.ascent()), line);
+    }
     top += metrics.lineSpacing();
   }
+  return true;
 }

@@ -11,4 +11,6 @@ class QPrinter;
 QStringList printedLines(const QStringList& modelLines);
 
 // Prints `modelLines` on `printer` in `font` (the editor's); the print job ends on return.
-void printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font);
+// False when the printer cannot be opened (a PDF file that cannot be written, a printer that is
+// gone): nothing is printed then.
+bool printModel(QPrinter& printer, const QStringList& modelLines, const QFont& font);

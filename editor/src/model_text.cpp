@@ -3,12 +3,21 @@
 
 #include <QStringDecoder>
 
+namespace {
+
+const QByteArray utf8Bom = "\xef\xbb\xbf";
+
+}  // namespace
+
 ModelText decodeModel(const QByteArray& bytes) {
   ModelText model;
+  // The decoder drops a leading byte-order mark; the flag puts it back on saving.
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   model.text = utf8.decode(bytes);
+  model.bom = bytes.startsWith(utf8Bom);
   if (utf8.hasError()) {
     model.latin1 = true;
+    model.bom = false;
     model.text = QString::fromLatin1(bytes);
   }
   model.crlf = model.text.contains("\r\n");
@@ -17,7 +26,7 @@ ModelText decodeModel(const QByteArray& bytes) {
   return model;
 }
 
-QByteArray encodeModel(const QString& text, bool latin1, bool crlf) {
+QByteArray encodeModel(const QString& text, bool latin1, bool crlf, bool bom) {
   QString written = text;
   if (!written.isEmpty() && !written.endsWith('\n'))
     written += '\n';
@@ -25,5 +34,7 @@ QByteArray encodeModel(const QString& text, bool latin1, bool crlf) {
     written.replace("\n", "\r\n");
   const bool fitsLatin1 =
       std::all_of(written.cbegin(), written.cend(), [](QChar c) { return c.unicode() < 256; });
-  return latin1 && fitsLatin1 ? written.toLatin1() : written.toUtf8();
+  if (latin1 && fitsLatin1)
+    return written.toLatin1();
+  return bom ? utf8Bom + written.toUtf8() : written.toUtf8();
 }

@@ -39,3 +39,28 @@ TranslatorReport parseTranslatorOutput(const QString& standardError) {
   report.text = textLines.join('\n');
   return report;
 }
+
+TranslatorReport parseTranslatorOutput(const QByteArray& standardError, bool latin1) {
+  QStringList lines;
+  for (const QByteArray& bytes : standardError.split('\n')) {
+    const QString line = QString::fromLocal8Bit(bytes);
+    lines << (latin1 && !parseDiagnosticLine(line) ? QString::fromLatin1(bytes) : line);
+  }
+  return parseTranslatorOutput(lines.join('\n'));
+}
+
+int characterIndex(const QString& line, int column, bool latin1) {
+  if (latin1)
+    return qBound(0, column - 1, int(line.size()));
+  int index = 0;
+  // A character outside the BMP is a surrogate pair here and four bytes in the file.
+  for (int bytes = 0; index < line.size(); ++index) {
+    const QChar c = line[index];
+    bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    if (bytes > column - 1)
+      break;
+  }
+  if (index < line.size() && line[index].isLowSurrogate())
+    --index;
+  return index;
+}

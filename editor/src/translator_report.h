@@ -30,3 +30,14 @@ struct TranslatorReport {
 
 // Splits the translator's standard error into its diagnostics and its report text.
 TranslatorReport parseTranslatorOutput(const QString& standardError);
+
+// The same for the bytes the translator wrote. Its report quotes the model line as the file holds
+// it, so the report text of a Latin-1 model is Latin-1; the diagnostic lines carry the model path
+// in the file system's encoding.
+TranslatorReport parseTranslatorOutput(const QByteArray& standardError, bool latin1);
+
+// The translator counts a column in bytes of the line as the file holds it: UTF-8, or Latin-1
+// where every byte is a character. Returns the index in `line` (from 0) of the character that
+// begins at byte `column` (from 1); a column inside a character gives that character, and one
+// past the end the end of the line.
+int characterIndex(const QString& line, int column, bool latin1);

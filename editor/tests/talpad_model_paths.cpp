@@ -26,6 +26,8 @@ private slots:
   void translatorOutput();
   void modelText_data();
   void modelText();
+  void characterIndex_data();
+  void characterIndex();
   void lineNumber_data();
   void lineNumber();
 };
@@ -165,6 +167,13 @@ void ModelPathsTest::translatorOutput() {
   QCOMPARE(report.firstError()->line, 9);
   QCOMPARE(report.text, QString("  X := 1: w Lin: 2 Col: 5\n  Y := : bad Lin: 9 Col: 3"));
   QVERIFY(!parseTranslatorOutput("m.tpn:2:5: warning: w\nw\n").firstError());
+  // A Latin-1 model's line is quoted in Latin-1; the path stays in the file system's encoding.
+  const QByteArray latin1Output = "/a\xc3\xb1o/m.tpn:4:9: error: bad\n  { a\xf1o } X: bad Lin: 4 Col: 9\n";
+  const TranslatorReport latin1 = parseTranslatorOutput(latin1Output, true);
+  QCOMPARE(latin1.firstError()->path, QString::fromUtf8("/año/m.tpn"));
+  QCOMPARE(latin1.text, QString::fromUtf8("  { año } X: bad Lin: 4 Col: 9"));
+  QCOMPARE(parseTranslatorOutput(QByteArray("  { a\xc3\xb1o }\n"), false).text,
+           QString::fromUtf8("  { año }"));
 }
 
 void ModelPathsTest::modelText_data() {
@@ -172,26 +181,61 @@ void ModelPathsTest::modelText_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("latin1");
   QTest::addColumn<bool>("crlf");
-  QTest::newRow("lf") << QByteArray("MODEL X;\nEND.\n") << "MODEL X;\nEND.\n" << false << false;
+  QTest::addColumn<bool>("bom");
+  QTest::newRow("lf") << QByteArray("MODEL X;\nEND.\n") << "MODEL X;\nEND.\n" << false << false
+                      << false;
   QTest::newRow("crlf") << QByteArray("MODEL X;\r\nEND.\r\n") << "MODEL X;\nEND.\n" << false
-                        << true;
+                        << true << false;
   QTest::newRow("utf-8") << QByteArray("{ se\xc3\xb1or }\n") << QString::fromUtf8("{ señor }\n")
-                         << false << false;
+                         << false << false << false;
   QTest::newRow("latin-1") << QByteArray("{ se\xf1or }\r\n") << QString::fromUtf8("{ señor }\n")
-                           << true << true;
+                           << true << true << false;
+  QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfMODEL X;\r\n")
+                                   << "MODEL X;\n" << false << true << true;
+  // Not UTF-8 after all: the mark's bytes are three Latin-1 characters of the text.
+  QTest::newRow("mark in latin-1") << QByteArray("\xef\xbb\xbfX\xf1\n")
+                                   << QString::fromLatin1("\xef\xbb\xbfX\xf1\n") << true
+                                   << false << false;
 }
 
 void ModelPathsTest::modelText() {
   QFETCH(QByteArray, file);
   QFETCH(bool, latin1);
   QFETCH(bool, crlf);
+  QFETCH(bool, bom);
   const ModelText model = decodeModel(file);
   QTEST(model.text, "text");
   QCOMPARE(model.latin1, latin1);
   QCOMPARE(model.crlf, crlf);
+  QCOMPARE(model.bom, bom);
   // Written back unchanged; a missing final line break is added.
-  QCOMPARE(encodeModel(model.text, latin1, crlf), file);
-  QCOMPARE(encodeModel(model.text.chopped(1), latin1, crlf), file);
+  QCOMPARE(encodeModel(model.text, latin1, crlf, bom), file);
+  QCOMPARE(encodeModel(model.text.chopped(1), latin1, crlf, bom), file);
+}
+
+void ModelPathsTest::characterIndex_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("column");  // in bytes, from 1
+  QTest::addColumn<bool>("latin1");
+  QTest::addColumn<int>("index");   // in characters, from 0
+  const QString accents = QString::fromUtf8("(* éé *) IT");
+  QTest::newRow("ascii") << "IT := 3 +* 4" << 10 << false << 9;
+  QTest::newRow("utf-8, at the first accent") << accents << 4 << false << 3;
+  QTest::newRow("utf-8, after the accents") << accents << 12 << false << 9;
+  QTest::newRow("utf-8, inside an accent") << accents << 5 << false << 3;
+  QTest::newRow("latin-1: a byte is a character") << accents << 9 << true << 8;
+  QTest::newRow("three-byte character") << QString::fromUtf8("€X") << 4 << false << 1;
+  QTest::newRow("four-byte character") << QString::fromUtf8("😀X") << 5 << false << 2;
+  QTest::newRow("inside a four-byte character") << QString::fromUtf8("😀X") << 3 << false << 0;
+  QTest::newRow("past the end") << QString::fromUtf8("éX") << 9 << false << 2;
+  QTest::newRow("latin-1, past the end") << "AB" << 9 << true << 2;
+}
+
+void ModelPathsTest::characterIndex() {
+  QFETCH(QString, line);
+  QFETCH(int, column);
+  QFETCH(bool, latin1);
+  QTEST(::characterIndex(line, column, latin1), "index");
 }
 
 void ModelPathsTest::lineNumber_data() {

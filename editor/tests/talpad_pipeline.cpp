@@ -36,6 +36,15 @@ echo "NETWROK: NETWORK missing or misplaced Lin: 2 Col: 3" >&2
 echo 'Fin precompilacion' > Testigo.MRK
 exit 3
 )";
+// Stops on a model error after it has begun the program file and written the units.
+const QByteArray translatorErrorLate = writeSources + R"(echo "$1:3:1: error: error during assembly" >&2
+echo "END.: error during assembly Lin: 3 Col: 1" >&2
+echo 'Fin precompilacion' > Testigo.MRK
+exit 3
+)";
+// Exit code 3 says that the translation failed, also without a readable report.
+const QByteArray translatorErrorSilent =
+    writeSources + "echo 'Fin precompilacion' > Testigo.MRK\nexit 3\n";
 const QByteArray translatorWarning = R"(echo "$1:1:1: warning: name cut" >&2
 echo "MODEL LONGNAME: name cut Lin: 1 Col: 1" >&2
 )" + writeSources + "echo 'Fin precompilacion' > Testigo.MRK\n";
@@ -105,6 +114,7 @@ private slots:
   void compileRefusesNameWithoutExtension();
   void runShowsTheSimulation();
   void runWithoutProgram();
+  void runOutputSplitInsideACharacter();
   void runInputEndsWithCtrlD();
   void closingStopsThePrograms();
 
@@ -161,6 +171,11 @@ void PipelineTest::compile_data() {
       {"model error", translatorError, buildOk, false, false,
        {"error: NETWROK: NETWORK missing or misplaced Lin: 2 Col: 3", "error: TALPEN Syntax Error"},
        O::TranslationFailed, "Line 2 Col 3"},
+      {"model error after a half-written program file", translatorErrorLate, buildOk, false,
+       false, {"error: END.: error during assembly Lin: 3 Col: 1", "error: TALPEN Syntax Error"},
+       O::TranslationFailed, "Line 3 Col 1"},
+      {"exit code 3 without a report", translatorErrorSilent, buildOk, false, false,
+       {"error: TALPEN Syntax Error"}, O::TranslationFailed, "Line 1 Col 1"},
       {"partial: translator only", translatorOk, buildFails, true, false, {}, O::Translated,
        "Line 1 Col 1"},
       {"partial: model error", translatorError, buildOk, true, false,
@@ -228,6 +243,9 @@ void PipelineTest::compile() {
 
   QVERIFY2(!QFileInfo::exists(inModels("Testigo.MRK")), "the marker is left");
   QVERIFY(!QFileInfo::exists(inModels("bank 1.dpr")));
+  // After a model error there is no program file, not even one the translator had begun.
+  if (shown.contains("error: TALPEN Syntax Error"))
+    QVERIFY(!QFileInfo::exists(inModels("bank 1.DPR")));
   const bool built = outcome == CompilePipeline::Outcome::Built;
   if (built)
     QVERIFY(QFileInfo::exists(inModels("bank 1")));
@@ -386,6 +404,16 @@ void PipelineTest::runWithoutProgram() {
                            10000);
   QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QAction*>("Run1")->isEnabled(), 10000);
   QCOMPARE(notices->take(), QStringList());
+}
+
+// The program's output reaches the pane in pieces; a piece may end inside a UTF-8 character.
+void PipelineTest::runOutputSplitInsideACharacter() {
+  writeScript(inModels("bank 1"), "printf 'caf\\303'; sleep 0.5; printf '\\251 ok\\n'\n");
+  window->Ejecutar();
+  ConsolePane* pane = window->consolePane();
+  QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 10000);
+  QVERIFY2(pane->outputText().startsWith(QString::fromUtf8("café ok\n")),
+           qPrintable(pane->outputText()));
 }
 
 void PipelineTest::runInputEndsWithCtrlD() {

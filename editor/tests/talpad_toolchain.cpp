@@ -134,6 +134,23 @@ void ToolchainTest::modelErrorPlacesTheCaret_data() {
   QTest::newRow("NETWORK missing") << QByteArray("MODEL X;\nNETWROK\nEND.\n")
                                    << "$: NETWORK missing or misplaced Lin: 4 Col: 1"
                                    << "Line 4 Col 1";
+  // The translator stops here after it has begun the program file: nothing is built.
+  QTest::newRow("TSIM missing") << QByteArray(passingModel).replace("  TSIM := 100;\n", "")
+                                << "INIT: missing terminating condition: TSIM or ENDSIMUL Lin: 6 "
+                                   "Col: 1"
+                                << "Line 6 Col 1";
+  // The translator counts the column in bytes, the status bar in characters.
+  const QByteArray accents = "MODEL X;\nNETWORK\n  ARRIVE (I) QUEUE ::\n"
+                             "    (* \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 *) IT := 3 +* 4 ; IT := 1;\n"
+                             "  QUEUE (L) ::\nINIT\n  TSIM := 10; ACT(ARRIVE,0);\nDECL\nEND.\n";
+  QTest::newRow("UTF-8 line") << accents
+                              << QString::fromUtf8("    (* éééé *) IT := 3 +* 4 ; IT := 1;: "
+                                                   "illegal term Lin: 4 Col: 29")
+                              << "Line 4 Col 25";
+  QTest::newRow("Latin-1 line") << QByteArray(accents).replace("\xc3\xa9\xc3\xa9", "\xe9")
+                                << QString::fromUtf8("    (* éé *) IT := 3 +* 4 ; IT := 1;: "
+                                                     "illegal term Lin: 4 Col: 23")
+                                << "Line 4 Col 23";
 }
 
 void ToolchainTest::modelErrorPlacesTheCaret() {
@@ -144,6 +161,7 @@ void ToolchainTest::modelErrorPlacesTheCaret() {
   QTEST(window->statusText(), "status");
   QVERIFY(!QFileInfo::exists(models + "Testigo.MRK"));
   QVERIFY(!QFileInfo::exists(models + "build-args.txt"));
+  QVERIFY(findIgnoringCase(models, "bank queue.dpr").isEmpty());
 }
 
 void ToolchainTest::unreadableModel() {

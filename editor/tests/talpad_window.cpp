@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "main_window.h"
 #include "recording_notices.h"
@@ -38,6 +40,11 @@ private slots:
   void saveAsNames();
   void saveAsAsksBeforeReplacingCompletedName();
   void saveKeepsLineEndsAndEncoding();
+  void saveInReadOnlyFolder();
+  void openThenSaveChangesNoBytes_data();
+  void openThenSaveChangesNoBytes();
+  void undoKeepsTheModifiedFlag_data();
+  void undoKeepsTheModifiedFlag();
   void titleShowsFileAndMark();
   void closeOffersToSave();
   void compileOptionsFlip();
@@ -45,6 +52,9 @@ private slots:
   void goLine();
   void printToPdf();
   void printCancelled();
+  void printToUnwritableFile();
+  void printPageRange_data();
+  void printPageRange();
 
 private:
   QString model(const QString& name, const QByteArray& text);
@@ -347,6 +357,72 @@ void WindowTest::saveKeepsLineEndsAndEncoding() {
   QVERIFY(window->editor()->document()->isModified());
 }
 
+// Save writes the file in place when the folder takes no temporary file beside it.
+void WindowTest::saveInReadOnlyFolder() {
+  if (geteuid() == 0)
+    QSKIP("the superuser writes in a read-only folder all the same");
+  const QString folder = dir->path() + "/read only";
+  QVERIFY(QDir().mkdir(folder));
+  const QString path = folder + "/kept.tpn";
+  writeFile(path, "MODEL A;\n");
+  QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  window->openModel(path);
+  QTest::keyClicks(window->editor(), "X");
+  const bool saved = window->Save1Click();
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner);
+  QVERIFY(saved);
+  QCOMPARE(notices->take(), QStringList());
+  QCOMPARE(readFile(path), QByteArray("XMODEL A;\n"));
+}
+
+void WindowTest::openThenSaveChangesNoBytes_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::newRow("no-break space, UTF-8") << QByteArray("X :=\xc2\xa0" "1;\n");
+  QTest::newRow("no-break space, Latin-1") << QByteArray("X :=\xa0" "1; { a\xf1o }\n");
+  QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfMODEL X;\nEND.\n");
+  QTest::newRow("byte-order mark, CRLF") << QByteArray("\xef\xbb\xbfMODEL X;\r\nEND.\r\n");
+  QTest::newRow("line separator in a line") << QByteArray("A\xe2\x80\xa8" "B\n");
+}
+
+void WindowTest::openThenSaveChangesNoBytes() {
+  QFETCH(QByteArray, file);
+  const QString path = model("same.tpn", file);
+  QVERIFY(window->openModel(path));
+  QVERIFY(window->Save1Click());
+  QCOMPARE(readFile(path).toHex(' '), file.toHex(' '));
+}
+
+void WindowTest::undoKeepsTheModifiedFlag_data() {
+  QTest::addColumn<bool>("save");  // Save before undoing
+  QTest::newRow("undo to the opened text") << false;
+  QTest::newRow("undo after Save to the opened text") << true;
+}
+
+// Undo back to the text that was opened leaves the text modified: after a Save in between, the
+// file holds another text, which Exit must not let replace what is on the screen unasked.
+void WindowTest::undoKeepsTheModifiedFlag() {
+  QFETCH(bool, save);
+  const QString path = model("undo.tpn", "ORIGINAL\n");
+  window->openModel(path);
+  QTest::keyClicks(window->editor(), "XYZ");
+  if (save)
+    QVERIFY(window->Save1Click());
+  while (window->editor()->document()->isUndoAvailable())
+    window->editor()->undo();
+  QCOMPARE(window->editor()->toPlainText(), QString("ORIGINAL\n"));
+  QVERIFY(window->editor()->document()->isModified());
+  window->editor()->redo();
+  QVERIFY(window->editor()->document()->isModified());
+  notices->confirmAnswers.enqueue(true);
+  window->Terminar();
+  QCOMPARE(notices->take(), QStringList({"confirm: File has changed. Save it ?"}));
+  QCOMPARE(readFile(path), QByteArray("XYZORIGINAL\n"));
+  // Open clears the flag.
+  window->openModel(path);
+  QVERIFY(!window->editor()->document()->isModified());
+}
+
 void WindowTest::titleShowsFileAndMark() {
   const QString path = model("bank.tpn", "MODEL B;\n");
   window->openModel(path);
@@ -472,6 +548,64 @@ void WindowTest::printCancelled() {
   QCOMPARE(notices->take(), QStringList({"print"}));
   window->PrintSetup1Click();
   QCOMPARE(notices->printSetups, 1);
+}
+
+void WindowTest::printToUnwritableFile() {
+  window->editor()->setPlainText("MODEL X;\n");
+  const QString pdf = dir->path() + "/no folder/model.pdf";
+  notices->printAnswer = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  window->Print1Click();
+  QCOMPARE(notices->take(), QStringList({"print", "error: Cannot print to " + pdf}));
+  QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void WindowTest::printPageRange_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::newRow("second page") << 2 << 2;
+  QTest::newRow("second and third") << 2 << 3;
+  QTest::newRow("last page") << 4 << 4;
+}
+
+// The pages of a range are those pages of the whole print, and only they.
+void WindowTest::printPageRange() {
+  if (QString(TALPAD_PDFTOTEXT).isEmpty())
+    QSKIP("pdftotext (poppler-utils) is not installed");
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QString text;
+  for (int i = 1; i <= 200; ++i)
+    text += QString("LINE%1\n").arg(i);
+  window->editor()->setPlainText(text);
+  const auto printTo = [&](const QString& pdf, int fromPage, int toPage) {
+    notices->printAnswer = [=](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPrintRange(fromPage ? QPrinter::PageRange : QPrinter::AllPages);
+      printer.setFromTo(fromPage, toPage);
+      return true;
+    };
+    window->Print1Click();
+  };
+  const auto pages = [](const QString& pdf, const QStringList& options) {
+    QProcess text;
+    text.start(TALPAD_PDFTOTEXT, options + QStringList({pdf, "-"}));
+    text.waitForFinished(20000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+  };
+  const QString whole = dir->path() + "/whole.pdf";
+  const QString part = dir->path() + "/part.pdf";
+  printTo(whole, 0, 0);
+  printTo(part, from, to);
+  QCOMPARE(notices->take(), QStringList({"print", "print"}));
+  const QString wanted =
+      pages(whole, {"-f", QString::number(from), "-l", QString::number(to)});
+  QVERIFY(wanted.contains("LINE"));
+  QCOMPARE(pages(part, {}), wanted);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the hand-written MM1 program with dwtpp (and dwtp) from a scratch copy in a folder
-# whose path holds a blank, a quote and a semicolon, then a copy with a syntax error.
-# Checks exit codes, the program, the log and that the marker is gone in both cases.
+# whose path holds a blank, a quote and a semicolon, then a copy with a syntax error, one
+# under a name the linker cannot take as it is, and one that cannot start.
+# Checks exit codes, the program, the log and that the marker is gone in every case.
 # usage: build_mm1.sh BIN-FOLDER MM1-SOURCES WORK-FOLDER
 set -u
 bin=$1
@@ -59,6 +60,26 @@ variant "$work/trace/" dwtpp "TSIM := 30; _bt:=true;"
 
 "$bin/dwtpp" "${good}MM1" "$bin/" > /dev/null 2>&1
 [ $? -eq 2 ] || fail "missing argument not reported with exit code 2"
+
+# A model whose name the linker cannot take as it is (a ";" and a "|"), in a model folder
+# given without its "/": built, and the marker in that folder removed.
+odd="$work/odd names"
+fresh_copy "$odd/"
+mv -- "$odd/MM1.DPR" "$odd/m;1|x.DPR"
+"$bin/dwtpp" "$odd/m;1|x" "$bin/" "$odd" > "$work/odd.out" 2>&1
+rc=$?
+[ $rc -eq 0 ] || fail "dwtpp exit code $rc for the model m;1|x"
+[ -x "$odd/m;1|x" ] || fail "program $odd/m;1|x not built"
+[ ! -e "$odd/Testigo.MRK" ] || fail "marker left in a model folder given without its /"
+
+# A build that cannot start leaves no program or log of an earlier one to pass for its own.
+again="$work/built before/"
+fresh_copy "$again"
+"$bin/dwtpp" "${again}MM1" "$bin/" "$again" > /dev/null 2>&1 || fail "dwtpp did not build ${again}MM1"
+rm -f -- "${again}MM1.DPR"
+"$bin/dwtpp" "${again}MM1" "$bin/" "$again" > /dev/null 2>&1
+[ $? -eq 2 ] || fail "a missing MM1.DPR not reported with exit code 2"
+[ ! -e "${again}MM1" ] && [ ! -e "${again}MM1.log" ] || fail "the earlier program or log was left"
 
 [ $status -eq 0 ] && echo "ok   dwtpp and dwtp"
 exit $status

@@ -86,6 +86,16 @@ TEST(TalcProgram, MissingModelIsAnIoFailure) {
   EXPECT_TRUE(folder.Files().empty());
 }
 
+// A folder opens like a file; it is refused before any work file is made.
+TEST(TalcProgram, FolderAsModelIsAnIoFailure) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() / "x.tpn");
+  const auto r = RunProcess({kTalc, "x.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "talc: cannot open 'x.tpn': Is a directory\n");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"x.tpn"});
+}
+
 TEST(TalcProgram, SecondArgumentSwitchesTraceOnAndThirdOff) {
   ScratchFolder folder;
   folder.Write("m.tpn", kMinimalModel);

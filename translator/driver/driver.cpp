@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "driver/diagnostics.h"
 #include "driver/output_channels.h"
@@ -34,6 +35,14 @@ void OpenModelFile(TranslatorState& s) {
   const auto path = ResolvePath(s, s.ModelPath);
   s.ModelFile = std::fopen(path.c_str(), "rb");
   if (s.ModelFile == nullptr) throw IoError("open", path, std::strerror(errno));
+  // A folder opens too, and fails only when it is read: it is refused here, before any work
+  // file exists.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::fclose(s.ModelFile);
+    s.ModelFile = nullptr;
+    throw IoError("open", path, std::strerror(EISDIR));
+  }
 }
 
 // Start-up. The model file is opened first, so that a wrong model path leaves nothing behind.

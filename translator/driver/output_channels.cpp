@@ -65,6 +65,18 @@ bool ViewsOf(const PieceText& text, std::string_view tmpl, std::initializer_list
   return false;
 }
 
+// FillPiece when neither the template nor a replacement is a view of `out`.
+void FillUnaliased(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  if (fills.size() == 0) {
+    out.assign(tmpl);
+  } else if (fills.size() == 1) {
+    Substitute(out, tmpl, fills.begin()->first, fills.begin()->second);
+  } else {
+    PieceText spare;
+    FillInto(out, spare, tmpl, fills);
+  }
+}
+
 // The template filled with no capacity: the fills in turn, each on the result of the one before.
 std::string FilledText(std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
   std::string text(tmpl);
@@ -108,7 +120,7 @@ void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tm
     whole = FilledText(tmpl, fills);
     s.OutText.assign(whole);
   } else {
-    FillPiece(s.OutText, tmpl, fills);
+    FillUnaliased(s.OutText, tmpl, fills);
     if (s.OutText.full()) whole = FilledText(tmpl, fills);
   }
   if (whole.size() <= static_cast<std::size_t>(kPieceCapacity)) {
@@ -174,19 +186,14 @@ std::string FillTemplate(std::string_view tmpl, std::initializer_list<TemplateFi
 }
 
 void FillPiece(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
-  if (fills.size() == 0) {
-    out.assign(tmpl);
-  } else if (ViewsOf(out, tmpl, fills)) {
+  if (fills.size() != 0 && ViewsOf(out, tmpl, fills)) {
     // Filled in place, `out` would be overwritten while it is still being read.
     PieceText result;
     PieceText spare;
     FillInto(result, spare, tmpl, fills);
     out = result;
-  } else if (fills.size() == 1) {
-    Substitute(out, tmpl, fills.begin()->first, fills.begin()->second);
   } else {
-    PieceText spare;
-    FillInto(out, spare, tmpl, fills);
+    FillUnaliased(out, tmpl, fills);
   }
 }
 

@@ -64,8 +64,7 @@ void TranslateListCall(TranslatorState& s) {
   if (s.CurCh != '(') FatalError(s, "( missing in function");
   ++s.Col;
   const std::string list = ReadListRef(s);
-  SetOutFilled(s, ListTarget(name), {{'.', list}});
-  Emit(s, s.CurrentChannel, false);
+  EmitFilled(s, s.CurrentChannel, false, ListTarget(name), {{'.', list}});
   NextItem(s);
   if (s.CurCh != ')') FatalError(s, ") expected in function");
   ++s.Col;

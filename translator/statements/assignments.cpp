@@ -46,8 +46,7 @@ void CallStatement(TranslatorState& s, SymbolEntry& routine) {
 void PredefinedVariableEffect(TranslatorState& s, const std::string& name) {
   const int ch = s.CurrentChannel;
   if (name == "IT" || name == "NT") {
-    SetOutFilled(s, CodeTemplate(name == "IT" ? 16 : 334), {{'*', "_n"}});
-    Emit(s, ch, false);
+    EmitFilled(s, ch, false, CodeTemplate(name == "IT" ? 16 : 334), {{'*', "_n"}});
   } else if (name == "STAY") {
     const bool inNode = s.CurrentNode >= 1 && s.CurrentNode <= s.NodeCount;
     if (!inNode || s.NodeTable[s.CurrentNode].Type != 'R') FatalError(s, "STAY in not R type node");

@@ -161,6 +161,17 @@ TEST(EmitFilled, WritesALongTextInPiecesAtBlanks) {
   }
 }
 
+// A template taken from OutText is read whole before OutText takes the filled piece.
+TEST(EmitFilled, ReadsATemplateHeldInOutText) {
+  ScannerFixture f("A\nEND.\n");
+  TranslatorState& s = *f.state;
+  SetOutText(s, "a*b");
+  EmitFilled(s, 3, false, s.OutText, {{'*', "xyz"}});
+  EXPECT_EQ(s.OutText, "axyzb");
+  FlushChannel(s, 3);
+  EXPECT_EQ(f.ChannelText(3), "axyzb\n");
+}
+
 TEST(CopySource, CopiesFromCopyStartToTheColumnBefore) {
   ScannerFixture f("abcdef\nEND.\n");
   TranslatorState& s = *f.state;

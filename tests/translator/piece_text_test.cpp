@@ -63,5 +63,25 @@ TEST(PieceText, PushBackTakesACharacterOnlyWhenThereIsRoom) {
   }
 }
 
+// Appends and assignments copy short texts in words of several widths; every length a piece
+// can take, after every kind of start, must come out whole, also when the text comes from the
+// piece itself (and so overlaps the place it is copied to).
+TEST(PieceText, CopiesEveryLengthWholeAlsoFromItself) {
+  std::string source;
+  for (std::size_t i = 0; i < PieceText::kCapacity; ++i) source.push_back(static_cast<char>('!' + i));
+  for (const std::size_t before : {0, 1, 5, 17, 40}) {
+    for (std::size_t n = 0; n <= PieceText::kCapacity; ++n) {
+      SCOPED_TRACE("before " + std::to_string(before) + ", length " + std::to_string(n));
+      PieceText text;
+      text.assign(std::string(before, '.'));
+      text.append(std::string_view(source).substr(0, n));
+      const std::string expected = (std::string(before, '.') + source.substr(0, n)).substr(0, PieceText::kCapacity);
+      EXPECT_EQ(text.view(), expected);
+      text.assign(text.view().substr(text.size() > 1 ? 1 : 0));  // moved one place to the left
+      EXPECT_EQ(text.view(), expected.substr(expected.size() > 1 ? 1 : 0));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace talc

@@ -138,9 +138,7 @@ bool ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
 SymbolState::RememberedWalk& WalkMemo(TranslatorState& s) {
   constexpr std::size_t kPlaces = 256;
   if (s.RememberedWalks.empty()) s.RememberedWalks.resize(kPlaces);
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (const char c : s.ItemText.view()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return s.RememberedWalks[(h ^ h >> 32) & (kPlaces - 1)];
+  return s.RememberedWalks[HashName(s.ItemText) & (kPlaces - 1)];
 }
 
 // The scanner's position and item, kept while a name is read ahead and put back afterwards. The
@@ -351,11 +349,11 @@ void SeedTypeList(TranslatorState& s) {
   };
   static_assert(std::size(kPredefinedTypes) == kPredefinedTypeCount);
   s.TypeList.clear();
-  s.TypePositionByName.clear();
+  s.TypePositionByName.Clear();
   for (std::string_view name : kPredefinedTypes) {
     TypeEntry& t = s.TypeList.emplace_back();
     t.NOM = t.TIPO = std::string(name);
-    s.TypePositionByName.try_emplace(t.NOM, static_cast<int>(s.TypeList.size()));
+    s.TypePositionByName.Insert(t.NOM, static_cast<int>(s.TypeList.size()));
   }
 }
 
@@ -461,14 +459,14 @@ void LookupName(TranslatorState& s) {
 
 void FindType(TranslatorState& s, std::string_view name) {
   s.NotFound = true;
-  const auto it = s.TypePositionByName.find(name);
-  if (it == s.TypePositionByName.end()) {
+  const int position = s.TypePositionByName.Find(name);
+  if (position == 0) {
     s.FoundTypeEntry = nullptr;
     s.TypePosition = static_cast<int>(s.TypeList.size()) + 1;  // where the walk ended, past the last
     return;
   }
-  s.TypePosition = it->second;
-  s.FoundTypeEntry = &s.TypeList[static_cast<std::size_t>(it->second - 1)];
+  s.TypePosition = position;
+  s.FoundTypeEntry = &s.TypeList[static_cast<std::size_t>(position - 1)];
   s.NotFound = false;
 }
 
@@ -481,7 +479,7 @@ void AddType(TranslatorState& s, std::string_view name, std::string_view kind) {
   t.FirstBound = s.CurBounds;
   t.BoundCount = s.CurDimensions;
   t.ElemType = s.CurElemType;
-  s.TypePositionByName.try_emplace(t.NOM, static_cast<int>(s.TypeList.size()));
+  s.TypePositionByName.Insert(t.NOM, static_cast<int>(s.TypeList.size()));
   s.FoundTypeEntry = &t;
 }
 

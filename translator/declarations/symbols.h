@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/name_index.h"
 #include "driver/piece_text.h"
 #include "driver/stable_pool.h"
 
@@ -81,7 +82,7 @@ struct SymbolState {
   std::deque<BoundList> BoundPool;      // every range list ever read
   SymbolEntry* SymbolRoot = nullptr;    // root of the tree that lookups and insertions use now
   std::deque<TypeEntry> TypeList;       // the types in the order added; positions count from 1
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> TypePositionByName;  // first position of each type name
+  NameIndex TypePositionByName;         // first position of each type name
 
   std::string ScopeName = "MAIN";       // "MAIN", or the procedure being translated
   SymbolEntry* FoundEntry = nullptr;    // the entry the last lookup reached

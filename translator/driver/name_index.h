@@ -7,11 +7,46 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace talc {
+
+// A hash of a name for the tables that find names: its bytes are read eight at a time (the last
+// eight may overlap the eight before them), a name shorter than eight bytes as two overlapping
+// groups of four or, shorter still, as its first, middle and last bytes, each read mixed in by
+// one multiplication. A multiplication carries a byte's bits only upwards, so the high half is
+// folded into the low one, multiplied once more and folded again: then the low bits, which
+// choose a slot, depend on every byte, the last ones too.
+inline std::uint64_t HashName(std::string_view name) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  const auto load8 = [](const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  };
+  const auto load4 = [](const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return std::uint64_t{word};
+  };
+  const char* const p = name.data();
+  const std::size_t n = name.size();
+  std::uint64_t h = (0xCBF29CE484222325ull ^ n) * kMultiplier;  // the length mixed in apart from the bytes
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) h = (h ^ load8(p + i)) * kMultiplier;
+    h = (h ^ load8(p + n - 8)) * kMultiplier;
+  } else if (n >= 4) {
+    h = (h ^ (load4(p) << 32 | load4(p + n - 4))) * kMultiplier;
+  } else if (n > 0) {
+    const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    h = (h ^ (byte(0) << 16 | byte(n / 2) << 8 | byte(n - 1))) * kMultiplier;
+  }
+  h = (h ^ (h >> 32)) * kMultiplier;
+  return h ^ (h >> 32);
+}
 
 class NameIndex {
  public:
@@ -63,13 +98,7 @@ class NameIndex {
     std::uint32_t tag;     // its slot's tag, to place it again when the table grows
   };
 
-  // FNV-1a, 64 bits, with its high half folded in, so that the low bits that choose the slot
-  // depend on every character.
-  static std::uint64_t Hash(std::string_view name) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h ^ (h >> 32);
-  }
+  static std::uint64_t Hash(std::string_view name) { return HashName(name); }
   static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
   std::size_t Mask() const { return slots_.size() - 1; }

@@ -65,15 +65,21 @@ bool ViewsOf(const PieceText& text, std::string_view tmpl, std::initializer_list
   return false;
 }
 
-// FillPiece when neither the template nor a replacement is a view of `out`.
-void FillUnaliased(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+// FillUnaliased with two fills or more, which need a second text to alternate with.
+[[gnu::noinline]] void FillSeveral(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
+  PieceText spare;
+  FillInto(out, spare, tmpl, fills);
+}
+
+// FillPiece when neither the template nor a replacement is a view of `out`. Most templates have
+// no fill or one, which are filled straight into `out`.
+inline void FillUnaliased(PieceText& out, std::string_view tmpl, std::initializer_list<TemplateFill> fills) {
   if (fills.size() == 0) {
     out.assign(tmpl);
   } else if (fills.size() == 1) {
     Substitute(out, tmpl, fills.begin()->first, fills.begin()->second);
   } else {
-    PieceText spare;
-    FillInto(out, spare, tmpl, fills);
+    FillSeveral(out, tmpl, fills);
   }
 }
 
@@ -108,21 +114,12 @@ std::size_t FirstPieceLength(std::string_view text) {
   return end == 0 ? static_cast<std::size_t>(kPieceCapacity) : end;
 }
 
-}  // namespace
-
-void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tmpl,
-                std::initializer_list<TemplateFill> fills) {
-  // A text that fits is built in OutText, as every piece is; only one that fills OutText to its
-  // capacity may have been cut, and is built again whole (before OutText is written over when
-  // the template or a fill is a view of it).
-  std::string whole;
-  if (ViewsOf(s.OutText, tmpl, fills)) {
-    whole = FilledText(tmpl, fills);
-    s.OutText.assign(whole);
-  } else {
-    FillUnaliased(s.OutText, tmpl, fills);
-    if (s.OutText.full()) whole = FilledText(tmpl, fills);
-  }
+// EmitFilled of a text built whole first: its template or a fill is a view of OutText (`aliased`,
+// and OutText takes the text), or OutText was filled to its capacity and may have been cut.
+[[gnu::noinline]] void EmitWhole(TranslatorState& s, int channel, bool force, std::string_view tmpl,
+                                 std::initializer_list<TemplateFill> fills, bool aliased) {
+  const std::string whole = FilledText(tmpl, fills);
+  if (aliased) s.OutText.assign(whole);
   if (whole.size() <= static_cast<std::size_t>(kPieceCapacity)) {
     Emit(s, channel, force);
     return;
@@ -135,6 +132,24 @@ void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tm
     force = false;
     rest.remove_prefix(length);
   }
+}
+
+}  // namespace
+
+void EmitFilled(TranslatorState& s, int channel, bool force, std::string_view tmpl,
+                std::initializer_list<TemplateFill> fills) {
+  // A text that fits is built in OutText, as every piece is; only one that fills OutText to its
+  // capacity may have been cut, and is built again whole (before OutText is written over when
+  // the template or a fill is a view of it).
+  const bool aliased = ViewsOf(s.OutText, tmpl, fills);
+  if (!aliased) {
+    FillUnaliased(s.OutText, tmpl, fills);
+    if (!s.OutText.full()) {
+      Emit(s, channel, force);
+      return;
+    }
+  }
+  EmitWhole(s, channel, force, tmpl, fills, aliased);
 }
 
 void EmitWithChecks(TranslatorState& s, int channel, bool force) {

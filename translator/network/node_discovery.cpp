@@ -183,18 +183,31 @@ void AcceptNode(TranslatorState& s, HeaderReading& h, int firstLine) {
   AppendNode(s, std::move(h.node));
 }
 
+// A candidate that is no header is passed over, with a warning while no node has been found.
+void PassOverCandidate(TranslatorState& s, const std::string& name) {
+  if (s.TraceMode) Trace(s, "NO ES NODO: " + name);
+  if (s.NodeCount == 0) Warning(s, "Not a Node");
+}
+
 // header -> name ["(" letter ")"] ["[" "1.." N "]"] {successors | labels} ("::" | VAR)
 // Entered with the candidate name as the item, the first word of its line; the header may run
 // on over the following lines. A candidate that breaks the grammar is passed over, with the
 // warning "Not a Node" while no node has been found yet. The new-module flag says that a MODULE
 // line stands between the last accepted node and this one; it is kept until a node takes it.
 void ReadNodeHeader(TranslatorState& s, bool& newModule) {
-  HeaderReading h;
-  h.node.Name = CutName(s.ItemText);
-  h.node.Type = h.node.Name.empty() ? 'O' : NodeTypeOf(h.node.Name[0]);
-  h.node.ModuleStart = newModule || s.NodeCount == 0 ? s.ModuleNumber : 0;
+  std::string name = CutName(s.ItemText);
   const int firstLine = s.LineNo;
   NextItem(s);
+  // Most candidates are statements (X := ...), turned away at their second item before any
+  // record is made for them.
+  if (!s.ItemNonEmpty && s.CurCh != '(' && s.CurCh != '[' && !AtHeaderEnd(s)) {
+    PassOverCandidate(s, name);
+    return;
+  }
+  HeaderReading h;
+  h.node.Name = std::move(name);
+  h.node.Type = h.node.Name.empty() ? 'O' : NodeTypeOf(h.node.Name[0]);
+  h.node.ModuleStart = newModule || s.NodeCount == 0 ? s.ModuleNumber : 0;
   while (h.accepted && !AtHeaderEnd(s) && !h.atVar) {
     if (s.ItemNonEmpty) {
       ReadHeaderWord(s, h);
@@ -210,8 +223,7 @@ void ReadNodeHeader(TranslatorState& s, bool& newModule) {
     }
   }
   if (!h.accepted) {
-    if (s.TraceMode) Trace(s, "NO ES NODO: " + h.node.Name);
-    if (s.NodeCount == 0) Warning(s, "Not a Node");
+    PassOverCandidate(s, h.node.Name);
     return;
   }
   AcceptNode(s, h, firstLine);

@@ -3,9 +3,9 @@
 // the node units (unid1, unid2, ...) and every type name the type list knows, the predefined
 // ones and those the model declares.
 #include <string>
-#include <unordered_set>
 
 #include "driver/diagnostics.h"
+#include "driver/name_index.h"
 #include "expressions/builtin_names.h"
 #include "network/node_discovery.h"
 #include "statements/instruction_names.h"
@@ -51,14 +51,17 @@ bool IsNodeUnitName(std::string_view name) {
   return number[0] != '0' && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The words that do not change during a run, in one set built once.
-const std::unordered_set<std::string_view>& FixedReservedWords() {
-  static const std::unordered_set<std::string_view> words = [] {
-    std::unordered_set<std::string_view> set(std::begin(kFixedReservedWords), std::end(kFixedReservedWords));
-    for (std::string_view name : kInstructionNames) set.insert(name);
-    for (const BuiltinFunction& f : kBuiltinFunctions) set.insert(f.Name);
-    set.erase(" ");  // the empty slots of both tables
-    return set;
+// The words that do not change during a run, in one index built once.
+const NameIndex& FixedReservedWords() {
+  static const NameIndex words = [] {
+    NameIndex index;
+    const auto add = [&index](std::string_view name) {
+      if (name != " ") index.Insert(name, 1);  // the empty slots of the instruction and function tables
+    };
+    for (std::string_view name : kFixedReservedWords) add(name);
+    for (std::string_view name : kInstructionNames) add(name);
+    for (const BuiltinFunction& f : kBuiltinFunctions) add(f.Name);
+    return index;
   }();
   return words;
 }
@@ -66,8 +69,7 @@ const std::unordered_set<std::string_view>& FixedReservedWords() {
 }  // namespace
 
 bool IsReservedName(const TranslatorState& s, std::string_view name) {
-  return FixedReservedWords().count(name) != 0 || IsNodeUnitName(name) ||
-         s.TypePositionByName.find(name) != s.TypePositionByName.end();
+  return FixedReservedWords().Contains(name) || IsNodeUnitName(name) || s.TypePositionByName.Contains(name);
 }
 
 void IsReservedWord(TranslatorState& s) {

@@ -28,6 +28,15 @@ constexpr std::array<bool, 256> MakeWordStopTable() {
 }
 constexpr std::array<bool, 256> kWordStopTable = MakeWordStopTable();
 
+// Every character as a word holds it: lower-case letters upper-cased, the rest unchanged.
+constexpr std::array<char, 256> MakeWordCharTable() {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<std::size_t>(c)] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return table;
+}
+constexpr std::array<char, 256> kWordCharTable = MakeWordCharTable();
+
 SourceLine& Current(TranslatorState& s) { return s.Lines[s.CurLine]; }
 
 void SetColOneIfZero(TranslatorState& s) {
@@ -115,7 +124,7 @@ bool ReadExponent(TranslatorState& s) {
 
 // number -> digit {digit} ["." digit {digit}] [exponent], read again from ItemStart; an integer
 // followed by ".." ends before the range symbol.
-void ReadNumber(TranslatorState& s) {
+[[gnu::noinline]] void ReadNumber(TranslatorState& s) {
   s.ItemText.clear();
   s.ItemIsNumber = true;
   s.NumberIsInteger = true;
@@ -139,7 +148,7 @@ void ReadNumber(TranslatorState& s) {
 // one apostrophe inside the literal. A literal that is not closed on its line is an error, except
 // when an apostrophe was stepped onto on the way: then it ends at the line end and scanning goes
 // on at column 1 of the next line.
-void ReadStringLiteral(TranslatorState& s) {
+[[gnu::noinline]] void ReadStringLiteral(TranslatorState& s) {
   ++s.Col;
   bool apostropheNoted = false;
   while (s.Col != 0 && !(CharAt(s, s.Col) == '\'' && CharAt(s, s.Col + 1) != '\'')) {
@@ -163,33 +172,37 @@ void ReadStringLiteral(TranslatorState& s) {
 }
 
 // The word that begins at Col: the characters of the current line up to the first delimiter or
-// full stop, upper-cased, becomes ItemText (ItemText is empty when it is called); Col and CurCh
-// move to the character after it. A full stop joins the word only as the end of END. A word
-// never leaves its line: EndMarker, which ends every stored line, is a delimiter. The letters are
-// gathered in a buffer of their own and handed to ItemText once.
-void CollectWord(TranslatorState& s) {
+// full stop, upper-cased, becomes ItemText; Col and CurCh move to the character after it. True
+// when the word has a character. A full stop joins the word only as the end of END. A word never
+// leaves its line: EndMarker, which ends every stored line, is a delimiter. So a word has at most
+// as many characters as a line has columns, and it is written straight into ItemText, in one walk
+// that tests and converts each character.
+bool CollectWord(TranslatorState& s) {
+  static_assert(kLineBuffer <= PieceText::kCapacity, "a word of a whole line fits in the item");
   const SourceLine& line = Current(s);
   const char* const text = line.buf.data();
-  char word[kPieceCapacity];
-  int length = 0;
-  int col = s.Col;
+  const char* const lineEnd = text + kLineBuffer;
+  char* const word = s.ItemText.data();
+  char* w = word;
+  const char* p = text + (s.Col - 1);
   for (;;) {
-    int end = col;
-    while (end <= kLineBuffer && !kWordStopTable[static_cast<unsigned char>(text[end - 1])]) ++end;
-    const int count = std::min(end - col, kPieceCapacity - length);
-    for (int i = 0; i < count; ++i) word[length + i] = UpCase(text[col - 1 + i]);
-    if (count > 0) length += count;
-    col = end;
-    if (line.At(col) != '.') break;
-    if (length > 0 && IsDigit(word[0])) break;
-    if (line.At(col + 1) == '.') break;
-    if (std::string_view(word, static_cast<std::size_t>(length)) != "END") break;
-    if (length < kPieceCapacity) word[length++] = '.';
-    ++col;
+    for (; p < lineEnd; ++p) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (kWordStopTable[c]) break;
+      *w++ = kWordCharTable[c];
+    }
+    // Only a full stop that directly follows END, and is not the first of "..", joins the word.
+    const int col = static_cast<int>(p - text) + 1;
+    const std::string_view sofar(word, static_cast<std::size_t>(w - word));
+    if (line.At(col) != '.' || sofar != "END" || line.At(col + 1) == '.') break;
+    *w++ = '.';
+    ++p;
   }
-  s.ItemText.assign(word, static_cast<std::size_t>(length));
-  s.Col = col;
-  s.CurCh = line.At(col);
+  const auto length = static_cast<std::size_t>(w - word);
+  s.ItemText.resize(length);
+  s.Col = static_cast<int>(p - text) + 1;
+  s.CurCh = line.At(s.Col);
+  return length > 0;
 }
 
 // The line end duties, for EndOfLineCheck at an EndMarker.
@@ -278,6 +291,30 @@ int ItemColumnOnLine(const TranslatorState& s) {
   return c == kEndMarker || c == '(' || c == '{' ? 0 : col;
 }
 
+// NextItem's search for the item's first character when it is not on the current line after
+// blanks alone: line ends, blank lines and comments are passed, in turns, until neither a blank
+// nor a comment is met; a character that can begin neither ends the search at once.
+// This search, the trace, numbers and string literals are kept out of NextItem's own code (the
+// noinline attribute), so that the path of nearly every item, a word or a delimiter after blanks
+// on the same line, needs no stack frame of theirs.
+[[gnu::noinline]] void SkipToItem(TranslatorState& s) {
+  CheckLineEnd(s);
+  SetColOneIfZero(s);
+  s.ItemText.clear();
+  s.CurCh = ' ';
+  for (;;) {
+    const char c = CharAt(s, s.Col);
+    if (c != ' ' && c != '(' && c != '{') break;
+    const bool blanks = BlanksSkipped(s);
+    const bool comment = CommentSkipped(s);
+    if (!blanks && !comment) break;
+  }
+}
+
+[[gnu::noinline]] void TraceItem(TranslatorState& s) {
+  Trace(s, "ITEM: " + std::string(s.ItemText) + "  CAR: " + std::string(1, s.CurCh));
+}
+
 }  // namespace
 
 bool IsDelimiter(char c) { return kDelimiterTable[static_cast<unsigned char>(c)]; }
@@ -292,34 +329,23 @@ void NextItem(TranslatorState& s) {
   s.ItemIsNumber = false;
   s.NumberIsInteger = false;
   s.ItemNonEmpty = true;
-  if (const int col = ItemColumnOnLine(s); col != 0) {
+  if (const int col = ItemColumnOnLine(s); col != 0)
     s.Col = col;
-  } else {
-    CheckLineEnd(s);
-    SetColOneIfZero(s);
-    s.ItemText.clear();
-    s.CurCh = ' ';
-    // Blanks and comments, in turns, until neither is met; a character that can begin neither
-    // ends the search at once.
-    for (;;) {
-      const char c = CharAt(s, s.Col);
-      if (c != ' ' && c != '(' && c != '{') break;
-      const bool blanks = BlanksSkipped(s);
-      const bool comment = CommentSkipped(s);
-      if (!blanks && !comment) break;
-    }
-  }
+  else
+    SkipToItem(s);
   s.ItemStart = s.Col;
-  CollectWord(s);
-  if (s.Col == s.ItemStart) s.ItemNonEmpty = false;
-  if (s.ItemNonEmpty && !s.ItemText.empty() && IsDigit(s.ItemText[0])) {
-    if (s.CurCh == '.' && CharAt(s, s.Col + 1) == '.')
-      s.NumberIsInteger = true;
-    else
-      ReadNumber(s);
+  if (CollectWord(s)) {
+    if (IsDigit(s.ItemText[0])) {
+      if (s.CurCh == '.' && CharAt(s, s.Col + 1) == '.')
+        s.NumberIsInteger = true;
+      else
+        ReadNumber(s);
+    }
+  } else {
+    s.ItemNonEmpty = false;
+    if (s.CurCh == '\'') ReadStringLiteral(s);
   }
-  if (!s.ItemNonEmpty && s.CurCh == '\'') ReadStringLiteral(s);
-  if (s.TraceMode) Trace(s, "ITEM: " + std::string(s.ItemText) + "  CAR: " + std::string(1, s.CurCh));
+  if (s.TraceMode) TraceItem(s);
 }
 
 }  // namespace talc

@@ -42,7 +42,8 @@ procedure _agr(l: integer; m: _pl; side: char);
 procedure _extr(m: _pl; l: integer);
 procedure _exal(m: _pl);
 procedure _exalo(m: _pl);
-{ Points m at the message of list l whose stay ends now (its xt equals time). }
+{ Points m at the message of list l whose stay ends in the event taken: its xt equals the
+  time the event was due (earlier than time for an event held by BLOCK), or else time. }
 procedure _exlx(var m: _pl; l: integer);
 procedure _inter(l: integer; m, prev, next: _pl);
 procedure _tran(move: boolean; src, dst: integer; side: char; m, pos: _pl);
@@ -75,6 +76,8 @@ procedure _rk4(first, last: integer);
 { The derived list statistics (mean length, mean stay and their deviations) as every list
   change would have left them; the report calls it when the changes do not keep them. }
 procedure _derivedstats;
+{ The messages that have left list l since the statistics were cleared. }
+function _departures(l: integer): longint;
 
 procedure _trace;
 procedure stat;
@@ -120,6 +123,7 @@ var
   Dep: array of longint;    { departures from each list since statistics were cleared }
   Means: array of TMeanLength; { per list: the last mean length computed and its inputs }
   SaveRec: array of pointer; { per record type: holds the O_ fields while _copy works }
+  DueTime: real;            { when the event _exfel took last was due: before time if it was held }
 
 { Model code reads the mean length, the mean stay and their deviations (MEDL, DMEDL, MSTL,
   DMSTL) straight from their arrays, so every list change keeps them current, at the price
@@ -255,6 +259,20 @@ begin
   end;
 end;
 
+{ An event may not be scheduled before the present time (a negative IT, STAY or ACT delay, an
+  NT in the past): the clock never goes back, so such an event would run at once, again and
+  again, and the run would never end. }
+procedure pastEventError(n, e: integer; t: real);
+var
+  name, at: string;
+begin
+  name := _trimmed(_nno[n]);
+  if _mulno[n] > 1 then
+    name := name + '[' + _istr(e) + ']';
+  System.Str(t: 0: 4, at);
+  _error('event of node ' + name + ' scheduled at time ' + at + ', before the present time');
+end;
+
 procedure _afel(n, e: integer; ev: byte; blocked: boolean; t: real; prio: integer = -1);
 var
   x: TEvent;
@@ -262,6 +280,8 @@ var
   s: int64;
 begin
   felCheck;
+  if t < basetys.time then
+    pastEventError(n, e, t);
   c := Fel.count;
   if c = System.Length(Fel.ev) then
     System.SetLength(Fel.ev, 2 * c + 16);
@@ -314,6 +334,7 @@ begin
     end;
   end;
   q := @ev^[best];
+  DueTime := q^.t;
   { An event that fell due while it was blocked runs when it is taken, at the present time:
     the clock never goes back. }
   if q^.t > time then
@@ -713,22 +734,27 @@ begin
   copyName(@o_node, @m^.nor);
 end;
 
+{ The message of list l whose xt equals t, nil when there is none. }
+function stayEndingAt(l: integer; t: real): _pl;
+begin
+  result := _fl[l];
+  while (result <> nil) and not sameTime(_pfrg(result^.b)^.xt, t) do
+    result := result^.p;
+end;
+
+{ An R node's release runs in the event of a stay's end.  An event held by BLOCK runs late,
+  after DEBLOCK: its message is the one whose stay ended when the event was due, not now. }
 procedure _exlx(var m: _pl; l: integer);
 var
   q: _pl;
 begin
   checkList(l);
-  q := _fl[l];
-  while q <> nil do
-  begin
-    if sameTime(_pfrg(q^.b)^.xt, time) then
-    begin
-      m := q;
-      System.Exit;
-    end;
-    q := q^.p;
-  end;
-  noStayEnds(l);
+  q := stayEndingAt(l, DueTime);
+  if q = nil then
+    q := stayEndingAt(l, time);
+  if q = nil then
+    noStayEnds(l);
+  m := q;
 end;
 
 procedure _inter(l: integer; m, prev, next: _pl);
@@ -1172,6 +1198,12 @@ begin
     h := h * _fmax(0.1, 0.84 * exp(-0.25 * ln(err)));
   until false;
   _dt := h;
+end;
+
+function _departures(l: integer): longint;
+begin
+  statCheck;
+  result := Dep[l];
 end;
 
 procedure _derivedstats;

@@ -422,7 +422,9 @@ begin
         addRow(rows, kExit, nodeName(n, e));
         if (list < 1) or (list > nlist) then
           System.Continue;
-        cnt := _en^[list];
+        { The messages the exit has taken out of its list: one that reached it in the event
+          that ended the run (ENDSIMUL) is still there, neither departed nor measured. }
+        cnt := _departures(list);
         put(rows, 0, cnt);
         if (u > 0) and (cnt > 0) then
         begin

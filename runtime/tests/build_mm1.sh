@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the hand-written MM1 program with dwtpp (and dwtp) from a scratch copy in a folder
 # whose path holds a blank, a quote and a semicolon, then a copy with a syntax error, one
-# under a name the linker cannot take as it is, and one that cannot start.
+# under a name the linker cannot take as it is, ones named as units, and one that cannot start.
 # Checks exit codes, the program, the log and that the marker is gone in every case.
 # usage: build_mm1.sh BIN-FOLDER MM1-SOURCES WORK-FOLDER
 set -u
@@ -71,6 +71,18 @@ rc=$?
 [ $rc -eq 0 ] || fail "dwtpp exit code $rc for the model m;1|x"
 [ -x "$odd/m;1|x" ] || fail "program $odd/m;1|x not built"
 [ ! -e "$odd/Testigo.MRK" ] || fail "marker left in a model folder given without its /"
+
+# Models named as units the program links (its own, the runtime's, the RTL's): built, and the
+# log names the source as it is.
+for unit in unid1 kernsim sysutils; do
+  named="$work/named $unit/"
+  fresh_copy "$named"
+  mv -- "${named}MM1.DPR" "${named}$unit.DPR"
+  "$bin/dwtpp" "${named}$unit" "$bin/" "$named" > "$work/$unit.out" 2>&1
+  rc=$?
+  [ $rc -eq 0 ] && [ -x "${named}$unit" ] || fail "dwtpp exit code $rc for a model named $unit"
+  grep -q "^$unit\.DPR(" "${named}$unit.log" || fail "the log of the model named $unit does not name $unit.DPR"
+done
 
 # A build that cannot start leaves no program or log of an earlier one to pass for its own.
 again="$work/built before/"

@@ -3,7 +3,8 @@
 # writes them, in the scopes of a node unit and of pru), compiles kernel/kern_test.pas with
 # the runtime units and its own pru and runs it, checking the printed statistics, a
 # GRAPH and model data read from standard input; then checks that a routine the runtime
-# lacks stops the program with exit code 2 and a message on standard error.
+# lacks stops the program with exit code 2 and a message on standard error, and that an
+# event scheduled before the present time is a run-time error.
 # usage: kernel_test.sh RUNTIME-FOLDER WORK-FOLDER
 set -u
 here=$(cd -- "$(dirname -- "$0")" && pwd)
@@ -50,3 +51,12 @@ if [ $rc -ne 2 ] || [ -n "$out" ] || ! grep -q "PUTFEL is not available" "$2/std
   exit 1
 fi
 echo "ok   an unavailable routine stops the program with exit code 2"
+
+out=$("$2/kern_test" past 2>"$2/stderr")
+rc=$?
+if [ $rc -ne 1 ] || [ "$out" != "an event at the present time is accepted" ] ||
+   ! grep -q "run-time error at time 10.0000: event of node N1 scheduled at time 9.5000, before the present time" "$2/stderr"; then
+  echo "FAIL an event before the present time: exit code $rc, output '$out', error '$(cat "$2/stderr")'"
+  exit 1
+fi
+echo "ok   an event scheduled before the present time is a run-time error"

@@ -61,6 +61,46 @@ TEST(Translate, ModelErrorsOfTheFirstPasses) {
   }
 }
 
+// The line store keeps 80 characters of a line: what is cut off must be blanks or comments that
+// close as the kept text leaves them, or the model would lose text unnoticed.
+TEST(Translate, TextPastColumn80IsAnErrorUnlessItIsBlanksOrAComment) {
+  const std::string pad(70, ' ');  // "  IT := 1;" + pad ends at column 80
+  struct Case {
+    const char* name;
+    std::string line;   // the code line of ARRIVE
+    const char* error;  // the report's end, or nullptr for a complete run
+  };
+  const Case cases[] = {
+      {"a statement past column 80", "  IT := 1;" + pad + " N := 1;", "Lin: 4 Col: 81"},
+      {"a string running past column 80", "  IT := 1;" + std::string(60, ' ') + "S := 'abcdefgh';", "Lin: 4 Col: 81"},
+      {"blanks past column 80", "  IT := 1;" + pad + "     ", nullptr},
+      {"a comment past column 80", "  IT := 1;" + pad + " (* a long note *)", nullptr},
+      {"a comment that runs on past column 80", "  IT := 1; (* a note" + pad + "\n   that goes on *)", nullptr},
+      {"a comment opened past column 80", "  IT := 1;" + pad + " (* note", "Lin: 4 Col: 81"},
+      {"a comment that closes past column 80", "  IT := 1;" + std::string(64, ' ') + "(* a long note *)",
+       "Lin: 4 Col: 81"},
+      {"a comment closed past column 80 before code", "  IT := 1; (*" + pad + "*) N := 1;", "Lin: 4 Col: 81"},
+      {"a Pascal line with text past column 80", "#" + std::string(79, ' ') + "x", "Lin: 4 Col: 81"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string model = "MODEL M;\nNETWORK\n  ARRIVE (I) LEAVE ::\n" + c.line +
+                              "\n  LEAVE (E) ::\nINIT\n  TSIM := 10; ACT(ARRIVE, 0);\nDECL\n  VAR N: INTEGER; S: STRING;\nEND.\n";
+    const auto result = TranslateText(folder, model);
+    if (c.error == nullptr) {
+      EXPECT_EQ(result.exitCode, kExitComplete);
+      EXPECT_TRUE(result.notices.empty());
+      continue;
+    }
+    EXPECT_EQ(result.exitCode, kExitModelError);
+    EXPECT_EQ(result.notices.size(), 1u);
+    if (result.notices.empty()) continue;
+    EXPECT_EQ(result.notices[0].report.message, "line too long: text past column 80");
+    EXPECT_TRUE(result.notices[0].report.text.ends_with(c.error)) << result.notices[0].report.text;
+  }
+}
+
 TEST(Translate, LeftoverWorkFilesAreErasedAndMissingOnesDoNotStopTheCleanUp) {
   ScratchFolder folder;
   folder.Write("MODAUX", "stale");

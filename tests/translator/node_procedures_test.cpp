@@ -175,13 +175,13 @@ TEST(NodeProcedures, ErrorsOfTheSkeletons) {
   const std::string act = "  TSIM := 1; ACT(SRC, 0);\n";
   const ErrorCase cases[] = {
       {"I node array without SENDTO", Model("  SRC (I) [1..3] OUT ::\n    IT := 1;\n  OUT (E) ::\n", "  TSIM := 1; ACT(SRC[1], 0);\n"),
-       "Node I multiple without SENDTO", 5, 6},
+       "Node I multiple without SENDTO", 3, 3},
       {"RELEASE without successor", Model("  SRC (I) SERVER ::\n  SERVER (R) NOSUC ::\n    RELEASE X := 1;\n", act, "  VAR X: INTEGER;\n"),
        "RELEASE without succesor node", 5, 12},
       {"D node without SENDTO", Model("  SRC (I) PICK ::\n  PICK (D) OUT ::\n    X := 1;\n  OUT (E) ::\n", act, "  VAR X: INTEGER;\n"),
-       "SENDTO not found in type D node", 6, 6},
+       "SENDTO not found in type D node", 4, 3},
       {"D node with two entry lists", Model("  SRC (I) PICK ::\n  SRC2 (I) PICK ::\n  PICK (D) OUT ::\n    X := 1;\n  OUT (E) ::\n", act, "  VAR X: INTEGER;\n"),
-       "instruction SELECT not yet supported", 6, 5},
+       "instruction SELECT not yet supported", 5, 3},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

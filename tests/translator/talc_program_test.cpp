@@ -96,6 +96,21 @@ TEST(TalcProgram, FolderAsModelIsAnIoFailure) {
   EXPECT_EQ(folder.Files(), std::vector<std::string>{"x.tpn"});
 }
 
+// Nothing is erased, and every file keeps what the translation handed to it before the failure.
+TEST(TalcProgram, AnIoFailureLeavesTheFilesAsFarAsTheyGot) {
+  ScratchFolder folder;
+  folder.Write("m.tpn", kMinimalModel);
+  std::filesystem::create_directory(folder.path() / "unid1.pas");  // a folder where the node unit must go
+  const auto r = RunProcess({kTalc, "m.tpn"}, folder.path());
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "talc: cannot open 'unid1.pas': Is a directory\n");
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"MODEDI", "MODIN1", "MODINI", "MODPRO", "MODPRP", "PRU.PAS", "m.tpn",
+                                                      "unid1.pas"}));
+  EXPECT_EQ(folder.Read("MODPRO").rfind("procedure _upvr(", 0), 0u);
+  EXPECT_EQ(folder.Read("MODIN1").rfind("\nprocedure _init;", 0), 0u);
+  EXPECT_EQ(folder.Read("PRU.PAS").rfind("unit pru;", 0), 0u);
+}
+
 TEST(TalcProgram, SecondArgumentSwitchesTraceOnAndThirdOff) {
   ScratchFolder folder;
   folder.Write("m.tpn", kMinimalModel);

@@ -212,8 +212,10 @@ void ProgramHead(TranslatorState& s, const std::string& name) {
   }
   Line(s, kChUnit, "var _jk, _kk:integer; label 1,2,3,4;");
   RowLine(s, kChUnit, 496, {{'*', std::to_string(s.NodeCount)}});
-  for (int k = 1; k <= s.NodeCount; ++k)
-    Put(s, kChUnit, false, s.NodeTable[static_cast<std::size_t>(k)].Name + (k < s.NodeCount ? "," : ");"));
+  for (int k = 1; k <= s.NodeCount; ++k) {
+    SetOutParts(s, {s.NodeTable[static_cast<std::size_t>(k)].Name, k < s.NodeCount ? "," : ");"});
+    Emit(s, kChUnit, false);
+  }
   for (int row = 501; row <= 513; ++row) PutRow(s, kChUnit, false, row);
 }
 

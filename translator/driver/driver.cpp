@@ -109,6 +109,8 @@ int Translate(TranslatorState& s) {
     return kExitModelError;
   } catch (const IoError& e) {
     s.platform.Failure(e.what());
+    // Every file keeps what was handed to it, to show how far the translation got.
+    for (OutputChannel& ch : s.Channels) ch.File.CloseQuietly();
     return kExitFailure;
   }
 }

@@ -12,12 +12,19 @@ namespace talc {
 
 namespace {
 
-// Appends a line holding `text`, cut to a line's capacity, and returns it.
+// A line without text: its buffer all EndMarker.
+constexpr SourceLine kEmptyLine = [] {
+  SourceLine line{};
+  line.buf.fill(kEndMarker);
+  return line;
+}();
+
+// Appends a line holding `text`, cut to a line's capacity, and returns it: the empty line, a copy
+// of fixed size, with the text copied over it.
 SourceLine& AppendLine(TranslatorState& s, std::string_view text) {
-  SourceLine& line = s.Lines.emplace_back();
+  SourceLine& line = s.Lines.emplace_back(kEmptyLine);
   line.len = static_cast<int>(std::min<std::size_t>(text.size(), kLineCapacity));
   if (line.len > 0) std::memcpy(line.buf.data(), text.data(), static_cast<std::size_t>(line.len));
-  std::fill(line.buf.begin() + line.len, line.buf.end(), kEndMarker);
   return line;
 }
 
@@ -55,6 +62,92 @@ bool NextLine(std::string_view bytes, std::size_t& pos, std::string_view& line) 
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   pos = end + 1;
   return true;
+}
+
+// What the scanner is inside of at a point of a line.
+enum class Inside { kCode, kString, kBraceComment, kStarComment };
+
+// Walks `text` from state `in` as the scanner reads it: comments (* *) and { }, which may run
+// over several lines, and strings. `codeSeen` is set when a character outside comments and
+// blanks is passed.
+Inside Walk(std::string_view text, Inside in, bool& codeSeen) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool starPair = i + 1 < text.size() && text[i + 1] == (c == '(' ? '*' : ')');
+    switch (in) {
+      case Inside::kStarComment:
+        if (c == '*' && starPair) {
+          in = Inside::kCode;
+          ++i;
+        }
+        break;
+      case Inside::kBraceComment:
+        if (c == '}') in = Inside::kCode;
+        break;
+      case Inside::kString:
+        codeSeen = true;
+        if (c == '\'') in = Inside::kCode;
+        break;
+      case Inside::kCode:
+        if (c == '(' && starPair) {
+          in = Inside::kStarComment;
+          ++i;
+        } else if (c == '{') {
+          in = Inside::kBraceComment;
+        } else if (c != ' ' && c != '\t') {
+          codeSeen = true;
+          if (c == '\'') in = Inside::kString;
+        }
+        break;
+    }
+  }
+  return in;
+}
+
+// A line longer than a line's capacity is stored cut. After the NETWORK line the cut may take
+// away only blanks and comments that close as the stored text leaves them: anything else would
+// vanish from the model unnoticed (a statement past column 80 would simply not be there), so it
+// is a model error at the first lost column. The lines up to NETWORK (never read as code) and
+// the END. line are not looked at; "#" lines are Pascal text copied as they stand.
+void CheckCutLines(TranslatorState& s, std::string_view bytes) {
+  const int endLine = static_cast<int>(s.Lines.size()) - 2;  // the END. line, before the sentinel
+  std::size_t pos = 0;
+  std::string_view text;
+  // Most models have no line that long, or only in their heading's comment: the walk ends with
+  // the last one.
+  int lastCut = 0;
+  for (int index = 0; index < endLine && NextLine(bytes, pos, text); ++index)
+    if (text.size() > static_cast<std::size_t>(kLineCapacity)) lastCut = index;
+  pos = 0;
+  Inside in = Inside::kCode;
+  bool afterNetwork = false;
+  for (int index = 0; index <= lastCut && NextLine(bytes, pos, text); ++index) {
+    if (!afterNetwork) {
+      const std::size_t first = text.find_first_not_of(" \t");
+      afterNetwork = index > 0 && first != std::string_view::npos && text.size() - first >= 7;
+      for (std::size_t i = 0; i < 7 && afterNetwork; ++i) afterNetwork = UpCase(text[first + i]) == "NETWORK"[i];
+      continue;
+    }
+    const std::string_view stored = text.substr(0, std::min<std::size_t>(text.size(), kLineCapacity));
+    const std::string_view cut = text.substr(stored.size());
+    bool lost = false;
+    if (!stored.empty() && stored.front() == '#') {
+      lost = cut.find_first_not_of(" \t") != std::string_view::npos;
+    } else {
+      bool codeSeen = false;
+      const Inside storedEnd = Walk(stored, in, codeSeen);
+      const Inside fullEnd = Walk(cut, storedEnd, lost);
+      // The lines after it would be read in another state.
+      if (fullEnd != storedEnd) lost = true;
+      // A string ends with its line.
+      in = storedEnd == Inside::kString ? Inside::kCode : storedEnd;
+    }
+    if (!lost) continue;
+    s.CurLine = index;
+    s.LineNo = index + 1;
+    s.Col = kLineCapacity + 1;
+    FatalError(s, "line too long: text past column 80");
+  }
 }
 
 }  // namespace
@@ -105,7 +198,9 @@ void ReadModel(TranslatorState& s) {
   Trace(s, "ENTRADA A CREALIN");
   std::FILE* f = s.ModelFile;
   s.ModelFile = nullptr;
-  StoreModelText(s, ReadAndClose(f, ResolvePath(s, s.ModelPath)));
+  const std::string bytes = ReadAndClose(f, ResolvePath(s, s.ModelPath));
+  StoreModelText(s, bytes);
+  CheckCutLines(s, bytes);
 }
 
 bool FindNetwork(TranslatorState& s) {

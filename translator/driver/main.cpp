@@ -1,5 +1,6 @@
 // talc: translates one TALPEN model into the Pascal sources of its simulation program.
 //   talc MODEL [TRACE]   a second argument, whatever its value, switches trace mode on
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -37,5 +38,8 @@ int main(int argc, char** argv) {
   talc::TranslatorState state(platform);
   state.ModelPath = argv[1];
   state.TraceMode = argc == 3;
-  return talc::Translate(state);
+  // Translate leaves every file it writes closed. The state is not taken apart: its memory, a great many
+  // small blocks, goes back to the system with the process at once, and giving it back block by
+  // block first would only cost time.
+  std::exit(talc::Translate(state));
 }

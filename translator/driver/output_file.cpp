@@ -55,27 +55,40 @@ void OutputFile::WriteLineSlowly(std::string_view line) {
 }
 
 void OutputFile::AppendLinesOf(const std::filesystem::path& source) {
-  std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (in == nullptr) throw IoError("open", source, std::strerror(errno));
-  bool endsWithLineEnd = true;
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) throw IoError("open", source, std::strerror(errno));
+  char last = '\n';  // the last byte appended
   try {
     if (block_ == nullptr) block_.reset(new char[kBlockSize]);
+    // Between two files the system copies the bytes itself, without taking them through this
+    // process; where it cannot, or for what it leaves, they are read block by block.
+    if (fd_ >= 0) {
+      FlushBuffer();
+      std::size_t copied = 0;
+      ssize_t n;
+      while ((n = ::copy_file_range(in, nullptr, fd_, nullptr, std::size_t{1} << 30, 0)) > 0)
+        copied += static_cast<std::size_t>(n);
+      written_ += copied;
+      if (copied > 0 && ::pread(in, &last, 1, static_cast<off_t>(copied - 1)) != 1)
+        throw IoError("open", source, std::strerror(errno));
+    }
     for (;;) {
       // Each block is read straight behind the lines already buffered.
       if (fd_ >= 0 && used_ == kBlockSize) FlushBuffer();
-      const std::size_t got = std::fread(block_.get() + used_, 1, kBlockSize - used_, in);
+      const ssize_t got = ::read(in, block_.get() + used_, kBlockSize - used_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw IoError("open", source, std::strerror(errno));
       if (got == 0) break;
       if (fd_ < 0) throw IoError("write", path_, "file is not open");
-      used_ += got;
-      endsWithLineEnd = block_[used_ - 1] == '\n';
+      used_ += static_cast<std::size_t>(got);
+      last = block_[used_ - 1];
     }
-    if (std::ferror(in) != 0) throw IoError("open", source, std::strerror(errno));
   } catch (...) {
-    std::fclose(in);
+    ::close(in);
     throw;
   }
-  std::fclose(in);
-  if (!endsWithLineEnd) WriteLine({});
+  ::close(in);
+  if (last != '\n') WriteLine("");
 }
 
 void OutputFile::Write(const char* bytes, std::size_t count) {

@@ -43,9 +43,10 @@ class OutputFile {
     }
     WriteLineSlowly(line);
   }
-  // Appends the lines of the file `source` as they stand, read block by block (an unterminated
-  // last line gets its LF); throws IoError when `source` cannot be opened or read, or when there
-  // is something to append and this file is not open or cannot be written.
+  // Appends the lines of the file `source` as they stand, copied by the system from file to file
+  // or else read block by block (an unterminated last line gets its LF); throws IoError when
+  // `source` cannot be opened or read, or when there is something to append and this file is not
+  // open or cannot be written.
   void AppendLinesOf(const std::filesystem::path& source);
   // Writes what is buffered and closes the file; throws IoError when the data cannot be written.
   // Closing a file that is not open does nothing.

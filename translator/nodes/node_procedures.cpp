@@ -26,6 +26,18 @@ void Row(TranslatorState& s, bool force, int row, std::initializer_list<std::pai
   PutRow(s, kChUnit, force, row, fills);
 }
 
+// An error of the node as a whole, found when the scanner has left its header (for the code, or
+// after the code for the next node's header): reported at this node's header, at the first item
+// of the line that ends it.
+[[noreturn]] void NodeError(TranslatorState& s, std::string_view message) {
+  const NodeRecord& node = CurrentRecord(s);
+  s.CurLine = node.HeaderEndLineRef;
+  s.LineNo = node.HeaderEndLine;
+  s.Col = 1;
+  while (s.Lines[static_cast<std::size_t>(s.CurLine)].At(s.Col) == ' ') ++s.Col;
+  FatalError(s, message);
+}
+
 // Name, or for a node array Name[element] (Name[ino] without one).
 PieceText NodeReference(const NodeRecord& node, std::string_view element = {}) {
   PieceText ref;
@@ -153,7 +165,7 @@ void SourceNode(TranslatorState& s) {
   Row(s, kNewLine, 67, {{'*', k}});
   StatementTranslation(s, false);
   if (s.NoSendtoYet) {
-    if (node.Size > 1) FatalError(s, "Node I multiple without SENDTO");
+    if (node.Size > 1) NodeError(s, "Node I multiple without SENDTO");
     DefaultRouting(s, true);
   }
   Row(s, kSameLine, 21);
@@ -288,7 +300,7 @@ void DecisionNode(TranslatorState& s) {
   ProcedureHeading(s, false);
   s.NoSendtoYet = true;
   if (node.EntryListCount > 1 || node.Predecessors.size() > 1)
-    FatalError(s, "instruction SELECT not yet supported");
+    NodeError(s, "instruction SELECT not yet supported");
   const std::string list = std::to_string(node.Predecessors.empty() ? node.EntryList : node.Predecessors[0].ListNo);
   Put(s, kChUnit, kNewLine, "begin ");
   Row(s, kNewLine, 35, {{'*', list}});
@@ -296,7 +308,7 @@ void DecisionNode(TranslatorState& s) {
   Row(s, kNewLine, 25, {{'*', list}});
   Row(s, kSameLine, 32);
   StatementTranslation(s, false);
-  if (s.NoSendtoYet) FatalError(s, "SENDTO not found in type D node");
+  if (s.NoSendtoYet) NodeError(s, "SENDTO not found in type D node");
   Row(s, kSameLine, 87, {{'.', list}});
   Row(s, kSameLine, 21);
 }

@@ -2,7 +2,8 @@
   blocking, removal, reset by _com), the message lists and their statistics, copies,
   moves, sorting, synchronisation groups, frequency tables and the integrators.  The pru
   declares names such as HIGH, EXIT and FORMAT that must not capture the kernel's own.
-  With the argument "unimpl" it calls a routine the runtime lacks instead. }
+  With the argument "unimpl" it calls a routine the runtime lacks instead, with "past" it
+  schedules an event before the present time. }
 program kern_test;
 
 {$mode delphi}
@@ -129,7 +130,7 @@ begin
   check((basetys.time = 150) and (_nevents = 9),
     'the event past TSIM, which the main program puts back, is not counted');
 
-  _afel(1, 1, 0, false, 3);
+  _afel(1, 1, 0, false, 160);
   _com;
   check(voidfel, '_com empties the event list');
   check(_nevents = 9, 'the event count runs on across runs');
@@ -259,6 +260,31 @@ begin
   basetys.time := 42;
   _exlx(m, 3);
   check(prioOf(m) = 2, '_exlx finds the message whose stay ends now');
+end;
+
+{ A release held by BLOCK runs after DEBLOCK, later than it was due: _exlx must find the
+  message whose stay ended then. }
+procedure heldRelease;
+var
+  m: _pl;
+begin
+  _com;
+  m := newMsg(7, 'held');
+  _agr(3, m, 'l');
+  _uprv(m^.r, m^.b);
+  xt := 5;
+  _upvr(m^.r, m^.b);
+  block(1, blck[1]);
+  _afel(1, 1, 0, blck[1], 5);
+  _afel(2, 1, 0, false, 8);
+  _exfel;
+  deblock(1, blck[1]);
+  _exfel;
+  m := nil;
+  _exlx(m, 3);
+  check((_n = 1) and (basetys.time = 8) and (m <> nil) and (prioOf(m) = 7),
+    'a release held by BLOCK finds the message whose stay ended when it was due');
+  _extr(m, 3);
 end;
 
 procedure tables;
@@ -394,6 +420,16 @@ begin
     io;
     halt(0);
   end;
+  if (ParamCount = 1) and (System.ParamStr(1) = 'past') then
+  begin
+    _com;
+    basetys.time := 10;
+    _afel(2, 1, 0, false, 10);
+    writeln('an event at the present time is accepted');
+    _afel(1, 1, 0, false, 9.5);
+    writeln('_afel returned');
+    halt(0);
+  end;
   if (ParamCount = 1) and (System.ParamStr(1) = 'unimpl') then
   begin
     putfel('A', 1, 1, 2, 3);
@@ -405,6 +441,7 @@ begin
   lists;
   newRun;
   groups;
+  heldRelease;
   tables;
   continuous;
   joint;

@@ -95,6 +95,8 @@ TEST(DiscoverNodes, ReadsNodeHeaders) {
       {"a subscript with two items or none", "Z ::\nA X[2 3] ::\nB X[] ::\nC X[-1] ::", "Z O @3:5 M1"},
       {"a subscript bracket not closed", "Z ::\nA X[2; ::", "Z O @3:5 M1"},
       {"a single colon", "Z ::\nA : ::", "Z O @3:5 M1"},
+      {"assignments, with blanks before := or none, and the header after them", "Z ::\nX:=1;\nY   := 2;\nB ::",
+       "Z O @3:5 M1; B O @6:5"},
   };
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);

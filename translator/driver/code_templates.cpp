@@ -354,18 +354,13 @@ consteval bool RowsWellFormed() {
 }
 static_assert(RowsWellFormed(), "template rows out of order, out of range or too long");
 
+}  // namespace
+
 // Indexed by row number; index 0 and the rows not listed above stay empty.
-constexpr std::array<std::string_view, kTemplateRows + 1> kByRow = [] {
+constexpr std::array<std::string_view, kTemplateRows + 1> kTemplateByRow = [] {
   std::array<std::string_view, kTemplateRows + 1> table{};
   for (const TemplateRow& r : kRows) table[r.row] = r.text;
   return table;
 }();
-
-}  // namespace
-
-std::string_view CodeTemplate(int row) {
-  if (row < 1 || row > kTemplateRows) return {};
-  return kByRow[row];
-}
 
 }  // namespace talc

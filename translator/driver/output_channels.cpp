@@ -23,23 +23,31 @@ void TraceEmit(TranslatorState& s, int channel, const PieceText* written) {
 
 // `out` <- the substitution of SubstituteTemplate. The stretches between the placeholders are
 // copied whole, and the replacement at each placeholder, until the template ends or `out` is full.
-// Neither text may be a view of `out`.
+// The text is built in the buffer of `out` with its length kept here, so that no copy has to
+// reload it, and `out` is told the length at the end. Neither text may be a view of `out`.
 void Substitute(PieceText& out, std::string_view tmpl, char placeholder, std::string_view replacement) {
-  out.clear();
+  constexpr std::size_t kCapacity = PieceText::kCapacity;
+  char* const to = out.data();
+  std::size_t length = 0;
+  const auto put = [&](const char* from, std::size_t n) {
+    n = std::min(n, kCapacity - length);
+    CopyShort(to + length, from, n);
+    length += n;
+  };
   const char* from = tmpl.data();
-  const char* const end = from + std::min<std::size_t>(tmpl.size(), kPieceCapacity);
-  const std::string_view inserted = replacement.substr(0, kPieceCapacity);
+  const char* const end = from + std::min(tmpl.size(), kCapacity);
   while (from != end) {
     const char* const hit = static_cast<const char*>(std::memchr(from, placeholder, static_cast<std::size_t>(end - from)));
     if (hit == nullptr) {
-      out.append({from, static_cast<std::size_t>(end - from)});
-      return;
+      put(from, static_cast<std::size_t>(end - from));
+      break;
     }
-    out.append({from, static_cast<std::size_t>(hit - from)});
-    out.append(inserted);
-    if (out.full()) return;
+    put(from, static_cast<std::size_t>(hit - from));
+    put(replacement.data(), replacement.size());
+    if (length == kCapacity) break;
     from = hit + 1;
   }
+  out.resize(length);
 }
 
 // The fills applied in turn, each on the result of the one before, alternating between `result`

@@ -66,13 +66,21 @@ void AddCaseElement(CaseList& cases, std::string_view tmpl, std::string_view typ
 
 // A text made of parts, as the storage declarations write it: `prefix` (when not empty), then
 // `tmpl` cut after every `after` character (the last part keeps the rest), each part with its
-// `*` and `/` filled.
+// `*` filled, and its `/` when a `slash` text is given.
 struct StorageText {
   std::string_view prefix;
   std::string_view tmpl;
   char after;
   std::string_view star;
   std::string_view slash = {};
+
+  // `out` <- `part` of the template with its placeholders filled.
+  void Fill(PieceText& out, std::string_view part) const {
+    if (slash.empty())
+      FillPiece(out, part, {{'*', star}});
+    else
+      FillPiece(out, part, {{'*', star}, {'/', slash}});
+  }
 
   // The parts in order, each handed to `part`.
   template <typename Part>
@@ -88,16 +96,33 @@ struct StorageText {
   }
 };
 
+// OutText <- the prefix and the whole template filled, and true, when that text is shorter than
+// a piece; false otherwise. The whole template filled is the parts filled one by one and joined
+// unless a fill was cut at a piece's capacity, and such a cut leaves the text full: the template
+// is shorter than a piece, and a slash text, never empty, cannot shorten the text again.
+bool JoinWhole(TranslatorState& s, const StorageText& text) {
+  if (text.tmpl.size() >= static_cast<std::size_t>(kPieceCapacity)) return false;
+  PieceText filled;
+  text.Fill(filled, text.tmpl);
+  if (filled.full()) return false;
+  SetOutParts(s, {text.prefix, filled.view()});
+  return !s.OutText.full();
+}
+
 // Emits the parts of `text` as one piece when they fit in a piece together, as the short names of
 // nearly every model do. With a long node name the joined text would be cut at the piece capacity
 // and lose its end; then each part goes as a piece of its own (the first forced when asked) and
 // the channel wraps them like any other pieces.
 void EmitStorageText(TranslatorState& s, int channel, bool force, const StorageText& text) {
+  if (JoinWhole(s, text)) {
+    Emit(s, channel, force);
+    return;
+  }
   std::array<char, kPieceCapacity> joined;
   std::size_t length = 0;
   bool fits = true;
   text.ForEachPart([&](std::string_view part, bool filled) {
-    if (filled) SetOutFilled(s, part, {{'*', text.star}, {'/', text.slash}});
+    if (filled) text.Fill(s.OutText, part);
     const std::string_view piece = filled ? std::string_view(s.OutText) : part;
     fits = fits && length + piece.size() <= joined.size();
     if (fits) {
@@ -112,7 +137,7 @@ void EmitStorageText(TranslatorState& s, int channel, bool force, const StorageT
   bool first = true;
   text.ForEachPart([&](std::string_view part, bool filled) {
     if (filled)
-      SetOutFilled(s, part, {{'*', text.star}, {'/', text.slash}});
+      text.Fill(s.OutText, part);
     else
       SetOutText(s, part);
     Emit(s, channel, force && first);
@@ -135,7 +160,7 @@ SymbolEntry* EnterStorageVariable(TranslatorState& s, const std::string& name, i
   s.SpecialMode = savedMode;
   s.FoundType = savedType;
   if (e == nullptr) return nullptr;
-  if (keepFullName) SetEntryName(s, *e, name);
+  if (keepFullName && e->NOM != name) SetEntryName(s, *e, name);
   e->TYP = e->TYPTYP = size == 1 ? "REAL" : "ARRAY";
   e->TYPEL = "REAL";
   e->Dimensions = size == 1 ? 0 : 1;
@@ -245,14 +270,17 @@ void DeclareResourceStorage(TranslatorState& s, int k) {
   EmitStorageText(s, kChModpro, true, {first, CodeTemplate(kRowStartValues), ';', element});
   if (size > 1) EmitText(s, kChModpro, false, CodeTemplate(kRowEnd));
 
-  EnterStorageVariable(s, "F_" + x, size, true);
-  if (SymbolEntry* u = EnterStorageVariable(s, "U_" + x, size, true)) {
+  std::string name = "F_" + x;  // then U_X and M_X, the same text with another first letter
+  EnterStorageVariable(s, name, size, true);
+  name[0] = 'U';
+  if (SymbolEntry* u = EnterStorageVariable(s, name, size, true)) {
     u->IsStatistic = true;
     s.StatVarCount += 1;
     s.StatValueCount += size;
   }
   s.StatisticsDeclared = true;
-  EnterStorageVariable(s, "M_" + x, size, true);
+  name[0] = 'M';
+  EnterStorageVariable(s, name, size, true);
 }
 
 // A C node X: "var dt_X,_tc_X:real;" and "_ac_X,_bi_X:boolean;", or for an array of S C nodes

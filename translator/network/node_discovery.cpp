@@ -189,17 +189,27 @@ void PassOverCandidate(TranslatorState& s, const std::string& name) {
   if (s.NodeCount == 0) Warning(s, "Not a Node");
 }
 
+// Whether ":=" follows the word just read, after blanks only: the candidate is an assignment, and
+// its second item, read, would be the ":" that turns it away.
+bool AssignmentFollows(const TranslatorState& s) {
+  int col = s.Col;
+  while (CharAt(s, col) == ' ') ++col;
+  return CharAt(s, col) == ':' && CharAt(s, col + 1) == '=';
+}
+
 // header -> name ["(" letter ")"] ["[" "1.." N "]"] {successors | labels} ("::" | VAR)
 // Entered with the candidate name as the item, the first word of its line; the header may run
 // on over the following lines. A candidate that breaks the grammar is passed over, with the
 // warning "Not a Node" while no node has been found yet. The new-module flag says that a MODULE
 // line stands between the last accepted node and this one; it is kept until a node takes it.
 void ReadNodeHeader(TranslatorState& s, bool& newModule) {
+  // Most candidates are statements (X := ...), turned away at their second item before any
+  // record is made for them. Once a node has been found an assignment is turned away silently,
+  // so it is seen even before that item is read, unless the trace, which shows every item, is on.
+  if (s.NodeCount > 0 && !s.TraceMode && AssignmentFollows(s)) return;
   std::string name = CutName(s.ItemText);
   const int firstLine = s.LineNo;
   NextItem(s);
-  // Most candidates are statements (X := ...), turned away at their second item before any
-  // record is made for them.
   if (!s.ItemNonEmpty && s.CurCh != '(' && s.CurCh != '[' && !AtHeaderEnd(s)) {
     PassOverCandidate(s, name);
     return;

@@ -5,6 +5,8 @@
 // the list arrays, the message procedures, _inieli, _com, the statistics records, blck, the
 // list-name table _tnl, the node tables and the frequency-table names.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -107,25 +109,29 @@ std::string ListCount(const TranslatorState& s) {
   return s.NextListNumber > 1 ? Decimal(s.NextListNumber - 1) : "1";
 }
 
-// A list name of at most 23 characters. A long node name makes the text longer: it is cut, but
-// keeps its closing quote, so that _tnl stays a list of quoted texts.
-std::string ListName(std::string_view stem, int j) {
-  std::string name;
-  name.reserve(stem.size() + 8);
-  name.append(stem).append(Decimal(j)).append(" '");
-  if (name.size() > static_cast<std::size_t>(kNameCapacity)) {
-    name.resize(kNameCapacity - 1);
-    name.push_back('\'');
-  }
-  return name;
-}
-
 // AddListNames (node, kind, count): appends 'IL_QUEUE 1 ', 'IL_QUEUE 2 ', ... (kind IL or EL),
-// so a name's position in the table is its list number.
+// so a name's position in the table is its list number. A name holds at most 23 characters: a
+// long node name makes the text longer, and it is cut but keeps its closing quote, so that _tnl
+// stays a list of quoted texts. Each name is put together in a buffer and stored at its length,
+// so that the short names of nearly every model need no allocation of their own.
 void AddListNames(TranslatorState& s, int k, std::string_view kind, int count) {
-  std::string stem = "'";
-  stem.append(kind).append("_").append(Node(s, k).Name).append(" ");
-  for (int j = 1; j <= count; ++j) s.ListNameTable.push_back(ListName(stem, j));
+  const std::string_view node = std::string_view(Node(s, k).Name).substr(0, kNameCapacity);
+  // "'" KIND "_" NODE " " once, then for each list its number (10 digits at most) and " '".
+  std::array<char, 4 + kNameCapacity + 16> name;
+  char* stem = name.data();
+  *stem++ = '\'';
+  stem = std::copy(kind.begin(), kind.end(), stem);
+  *stem++ = '_';
+  stem = std::copy(node.begin(), node.end(), stem);
+  *stem++ = ' ';
+  for (int j = 1; j <= count; ++j) {
+    char* end = std::to_chars(stem, name.data() + name.size() - 2, j).ptr;
+    *end++ = ' ';
+    *end++ = '\'';
+    const std::size_t length = static_cast<std::size_t>(end - name.data());
+    std::string& added = s.ListNameTable.emplace_back(name.data(), std::min<std::size_t>(length, kNameCapacity));
+    if (length > static_cast<std::size_t>(kNameCapacity)) added.back() = '\'';
+  }
 }
 
 // Takes `count` list numbers for node k. The lists are bounded: every one costs a name in _tnl
@@ -456,7 +462,7 @@ void WriteMeld(TranslatorState& s) {
     const NodeRecord& node = Node(s, k);
     if (node.Type != 'D') continue;
     const bool lastRow = ++row == nd;
-    EmitText(s, kChPru, false, "(" + Decimal(node.EntryListCount) + ", ");
+    EmitParts(s, kChPru, false, {"(", Decimal(node.EntryListCount), ", "});
     for (int e = 1; e <= m; ++e) {
       const std::size_t link = static_cast<std::size_t>(e - 1);
       const std::string value = link < node.Predecessors.size() ? Decimal(node.Predecessors[link].ListNo) : "0";

@@ -175,10 +175,12 @@ void WriteAesva(TranslatorState& s, const std::vector<SymbolEntry*>& vars) {
     p += previous;
     const int c = v->ElementCount;
     if (c == 1) {
-      EmitText(s, kChModpro, false, Fill(Fill(kAesvaValue, '*', v->NOM + " "), '/', std::to_string(p)));
+      SetOutFilled(s, kAesvaValue, {{'*', v->NOM + " "}, {'/', std::to_string(p)}});
+      Emit(s, kChModpro, false);
     } else if (c > 1) {
       EmitText(s, kChModpro, true, Fill(kAesvaLoop, '*', std::to_string(c)));
-      EmitText(s, kChModpro, false, Fill(Fill(kAesvaValue, '*', v->NOM + "[_ki]"), '/', std::to_string(p) + "+_ki-1"));
+      SetOutFilled(s, kAesvaValue, {{'*', v->NOM + "[_ki]"}, {'/', std::to_string(p) + "+_ki-1"}});
+      Emit(s, kChModpro, false);
       EmitText(s, kChModpro, true, kEnd);
     }
     previous = c;

@@ -79,7 +79,7 @@ TEST(ClassifyItem, GivesTheFirstClassThatFits) {
     ExpressionFixture f(c.text, c.channel);
     DeclareModel(f);
     TranslatorState& s = f.S();
-    s.ClassText = "before";
+    s.ClassText.assign("before");
     NextItem(s);
     ClassifyItem(s);
     EXPECT_EQ(s.ItemClass, c.itemClass);
@@ -113,6 +113,36 @@ TEST(ClassifyItem, RemembersTheDelayLength) {
   EXPECT_EQ(s.DelayName, "X");
 }
 
+
+// A number is a declared name when a declaration stored it as one (the enumeration constants of
+// (1, 2) are); otherwise it leaves the results of a missed lookup, also after a name was found.
+TEST(ClassifyItem, TakesANumberForANameOnlyWhenItWasDeclared) {
+  const struct {
+    const char* name;
+    const char* declared;  // a name declared besides A, or none
+    int itemClass;
+    const char* foundType;
+  } cases[] = {
+      {"no name begins with a digit", nullptr, kClassNumber, " "},
+      {"the number is declared", "7", kClassSymbol, "INTEGER"},
+      {"another name begins with a digit", "70", kClassNumber, " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpressionFixture f("A 7");
+    f.Declare("A", "REAL");
+    if (c.declared != nullptr) f.Declare(c.declared, "INTEGER");
+    TranslatorState& s = f.S();
+    NextItem(s);
+    ClassifyItem(s);
+    ASSERT_TRUE(s.SymbolFound);
+    NextItem(s);
+    ClassifyItem(s);
+    EXPECT_EQ(s.ItemClass, c.itemClass);
+    EXPECT_EQ(s.SymbolFound, c.itemClass == kClassSymbol);
+    EXPECT_EQ(s.FoundType, c.foundType);
+  }
+}
 // Where the reader leaves the scanner: the delimiter that ended the expression with Col past it,
 // or the word that ended it with Col just past the word.
 struct EndCase {

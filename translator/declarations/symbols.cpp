@@ -6,6 +6,8 @@
 // of each name.
 #include "declarations/symbols.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "driver/diagnostics.h"
@@ -33,10 +35,17 @@ int CompareNames(std::string_view a, std::string_view b) { return a.compare(b); 
 // before. Names are short, so nearly every comparison is decided by the keys alone.
 using SortKey = std::array<std::uint64_t, 2>;
 
+// The name's bytes go into a zeroed block of sixteen, read as two words in the byte order of
+// the machine and turned big-endian when it is little-endian.
 SortKey NameKeyOf(std::string_view name) {
-  SortKey key{};
-  for (std::size_t i = 0; i < 16; ++i)
-    key[i / 8] = key[i / 8] << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  char bytes[16] = {};
+  CopyShort(bytes, name.data(), name.size() < sizeof bytes ? name.size() : sizeof bytes);
+  SortKey key;
+  std::memcpy(key.data(), bytes, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::little) {
+    key[0] = __builtin_bswap64(key[0]);
+    key[1] = __builtin_bswap64(key[1]);
+  }
   return key;
 }
 
@@ -110,7 +119,8 @@ SymbolEntry* InsertEntry(TranslatorState& s, SymbolEntry& e) {
 
 // The name matched entry `e`; the scope decides whether it is found, and which entry it is.
 // Returns whether FoundType was set: to the type of the entry found, or of another scope's entry.
-bool ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
+// Inline: it runs at nearly every lookup, most of them answered by a remembered walk.
+inline bool ApplyScopeRule(TranslatorState& s, SymbolEntry& e) {
   SymbolEntry* found = nullptr;
   bool typeSet = false;
   if (s.ScopeName == kMainScope) {
@@ -178,9 +188,9 @@ void TakeDatabaseField(TranslatorState& s, SymbolEntry& e, int itemStart) {
 
 // A database field is stored as TABLE.FIELD; the scanner delivers TABLE with CurCh ".". At every
 // entry the walk passes, such a field of the table is tried: the field name is read, and when it
-// is not this entry's the scanner is put back where it was.
-bool MatchDatabaseField(TranslatorState& s, SymbolEntry& e) {
-  if (s.CurCh != '.' || !e.IsDbField) return false;
+// is not this entry's the scanner is put back where it was. The trial, rare, stands out of line,
+// so that the walk does not carry its scanner mark.
+[[gnu::noinline]] bool TryDatabaseField(TranslatorState& s, SymbolEntry& e) {
   const std::size_t dot = e.NOM.find('.');
   if (dot == std::string::npos || e.NOM.compare(0, dot, s.ItemText) != 0) return false;
   ScanMark mark = MarkScan(s);
@@ -194,11 +204,15 @@ bool MatchDatabaseField(TranslatorState& s, SymbolEntry& e) {
   return false;
 }
 
+bool MatchDatabaseField(TranslatorState& s, SymbolEntry& e) {
+  return s.CurCh == '.' && e.IsDbField && TryDatabaseField(s, e);
+}
+
 // The walk for TABLE passes only the fields that lie on its path: a field stored to the right of
 // a field of the same table is never met (of STOCK.PRICE and STOCK.QTY declared in this order,
 // STOCK.QTY). When the walk has missed, TABLE.FIELD itself is looked up, so that every field of
 // a table is found. FoundEntry is left as the missed walk left it when this fails too.
-void FindDatabaseFieldOffPath(TranslatorState& s) {
+[[gnu::noinline]] void FindDatabaseFieldOffPath(TranslatorState& s) {
   SymbolEntry* const lastVisited = s.FoundEntry;
   ScanMark mark = MarkScan(s);
   ++s.Col;
@@ -375,6 +389,11 @@ void SetEntryName(TranslatorState& s, SymbolEntry& e, std::string name) {
   ++s.TreeVersion;
   e.NOM = std::move(name);
   e.NameKey = NameKeyOf(e.NOM);
+  if (!e.NOM.empty() && IsDigit(e.NOM.front())) s.DigitNameStored = true;
+}
+
+bool ItemCannotBeStoredName(const TranslatorState& s) {
+  return !s.ItemText.empty() && IsDigit(s.ItemText[0]) && !s.DigitNameStored;
 }
 
 void STVNAME(TranslatorState& s, bool first, std::string_view name) {

@@ -95,6 +95,7 @@ struct SymbolState {
   SymbolEntry* LastSpecial = nullptr;   // the entry stored last in SpecialMode
   bool MessageFieldMode = false;        // fields of a message or node record are being declared
   bool DbMode = false;                  // fields of a database table are being declared
+  bool DigitNameStored = false;         // some entry's name begins with a digit (SetEntryName)
   std::unordered_set<std::string> DbTableNames;  // TABLE of every database field TABLE.FIELD stored
 
   // The walks BUSIDAR made, remembered by name, so that a name looked up again in an unchanged
@@ -123,6 +124,10 @@ struct SymbolState {
 
 // Gives entry `e` the name `name`, as it stands, with the NameKey that orders it in the tree.
 void SetEntryName(TranslatorState& s, SymbolEntry& e, std::string name);
+
+// ItemText begins with a digit while no entry's name does, so that BUSIDAR and LookupName would
+// miss it in every tree (a number; declarations do not refuse such names, so it is checked).
+bool ItemCannotBeStoredName(const TranslatorState& s);
 
 inline constexpr int kPredefinedTypeCount = 20;  // user types follow from position 21 on
 

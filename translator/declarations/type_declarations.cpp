@@ -135,11 +135,14 @@ void AddTypeAlias(TranslatorState& s, const TypeEntry& named) {
   alias.ElemType = copy.ElemType;
 }
 
-// A predefined or declared type named by its word (after RET has become CONT).
-void NamedType(TranslatorState& s) {
-  if (s.ItemText == "RET") ReadRetCount(s);
+// A predefined or declared type named by its word (after RET has become CONT). `entry`: the
+// type of the word, which BUTYPE has looked up; CONT, which RET stands for, is looked up here.
+void NamedType(TranslatorState& s, TypeEntry* entry) {
+  if (s.ItemText == "RET") {
+    ReadRetCount(s);
+    entry = FindTypeNamed(s, s.ItemText);
+  }
   const std::string typeName(s.ItemText);
-  TypeEntry* entry = FindTypeNamed(s, typeName);
   ContinuousRule(s, typeName);
   if (typeName == "CONT" || typeName == "FREQ") {
     // Continuous values and frequencies are variables of the model: a record field of such a
@@ -362,7 +365,7 @@ void BUTYPE(TranslatorState& s) {
       }
       return;
     default:
-      NamedType(s);
+      NamedType(s, s.FoundTypeEntry);
   }
 }
 

@@ -67,7 +67,7 @@ void ClassifySymbol(TranslatorState& s) {
   SetClass(s, kClassSymbol, s.FoundType);
   SymbolEntry& entry = *s.FoundEntry;
   s.DelayLength = entry.DelayLength;
-  s.DelayName = entry.NOM;
+  s.DelayName.assign(entry.NOM);
   if (entry.IsDbField) {
     TranslateDatabaseField(s);
   } else if (std::string_view(s.FoundType) == "FUNP") {
@@ -230,17 +230,26 @@ void ClassifyItem(TranslatorState& s) {
     ClassifyDelimiter(s);
     return;
   }
-  LookupName(s);
+  // A number is no declared name unless a declaration stored one that begins with a digit;
+  // while none has, the lookup's miss is set without walking a tree. No word of the tables
+  // begins with a digit either. A traced run makes the lookup, whose trace lines it shows.
+  const bool number = ItemCannotBeStoredName(s) && !s.TraceMode;
+  if (number) {
+    s.SymbolFound = false;
+    s.FoundType = " ";
+  } else {
+    LookupName(s);
+  }
   if (s.SymbolFound) {
     ClassifySymbol(s);
   } else {
     // The item's positions in the word tables are looked up once: a test that does not take the
     // item leaves ItemText as it was for the tests after it.
-    const WordPositions& words = FindWordPositions(s.ItemText);
+    const WordPositions& words = number ? NoWordPositions() : FindWordPositions(s.ItemText);
     if (!ClassifyNetworkName(s, words) && !ClassifyOwnWord(s, words) && !ClassifyProcedureWord(s, words))
       FatalError(s, "unknown  identifier " + std::string(s.ItemText));
   }
-  if (s.TraceMode) Trace(s, "SALE DE CLASIFICA: " + std::to_string(s.ItemClass) + " " + s.ClassText, false);
+  if (s.TraceMode) Trace(s, "SALE DE CLASIFICA: " + std::to_string(s.ItemClass) + " " + std::string(s.ClassText), false);
 }
 
 }  // namespace talc

@@ -48,11 +48,11 @@ struct ExpressionState {
 
   // The classification of the item last classified.
   int ItemClass = 0;              // 1 to 28
-  std::string ClassText;          // the symbol's type or a class word, at most 22 characters
+  PieceText ClassText;            // the symbol's type or a class word, at most 22 characters
   int LastDelimiterLine = 0;      // LineNo of the last position classified as a delimiter; 0: none yet
   int LastDelimiterCol = 0;       // its column
   int DelayLength = 0;            // delay length of the last symbol classified (RET stages; 0 for others)
-  std::string DelayName;          // the name whose delay length that is
+  PieceText DelayName;            // the name whose delay length that is
   int TablePosition = 0;          // class 6: the table's position in FreqTables, from 1
   int GFunctionIndex = 0;         // class 5 and 28: the GFUNCTION's position in GFunctions, from 1
 

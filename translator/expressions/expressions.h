@@ -58,6 +58,8 @@ enum ItemClassNo : int {
 // call (class 2 with type FUNP), a database-table field (class 2), a GFUNCTION call (class 5
 // outside INIT). After such a translation CurCh and Col stand after the call, and ItemClass,
 // ClassText and FoundEntry still describe the function, not the last name of its arguments.
+// A number that no declaration stored as a name leaves SymbolFound false and FoundType a blank,
+// as a missed lookup does, and FoundEntry as it was.
 // A delimiter met twice at the same position raises "illegal character"; a word of no class
 // raises "unknown  identifier " + the word.
 void ClassifyItem(TranslatorState& s);
@@ -128,6 +130,7 @@ struct WordPositions {
   int BuiltinFunction = 0;
 };
 const WordPositions& FindWordPositions(std::string_view word);
+const WordPositions& NoWordPositions();  // what FindWordPositions gives for a word of no table
 
 // The word lookups, by exact text: the position found, or 0 when not found.
 int FindOperatorWord(std::string_view word);    // 1..14 in the table END OR AND THEN ...

@@ -93,6 +93,15 @@ static_assert(2 * (kOperatorWords.size() + kStatementWords.size() + kReadWriteWo
 
 constexpr WordTable kWordTable = MakeWordTable();
 
+constexpr bool NoWordBeginsWithDigit(const WordTable& table) {
+  for (const WordSlot& slot : table)
+    if (!slot.word.empty() && slot.word.front() >= '0' && slot.word.front() <= '9') return false;
+  return true;
+}
+
+// ClassifyItem passes a number by the tables without looking it up.
+static_assert(NoWordBeginsWithDigit(kWordTable), "a word of the tables begins with a digit");
+
 constexpr WordPositions kNoPositions{};
 
 }  // namespace
@@ -105,6 +114,8 @@ const WordPositions& FindWordPositions(std::string_view word) {
     if (slot.word == word) return slot.positions;
   }
 }
+
+const WordPositions& NoWordPositions() { return kNoPositions; }
 
 int FindOperatorWord(std::string_view word) { return FindWordPositions(word).OperatorWord; }
 int FindStatementWord(std::string_view word) { return FindWordPositions(word).StatementWord; }

@@ -81,7 +81,7 @@ SymbolEntry* StartStatement(TranslatorState& s, bool forControl) {
     // between FOR and TO; the loop steps the variable without assignments of its own anyway.
     if (forControl && s.FoundEntry->IsStatistic) FatalError(s, "FOR variable with statistics");
     // The subscripts classify items of their own; the statement is dispatched on its first.
-    const std::string classText = s.ClassText;
+    const PieceText classText = s.ClassText;
     symbol = s.FoundEntry;
     CompleteLeftVariable(s, *symbol);
     s.ItemClass = kClassSymbol;

@@ -99,6 +99,30 @@ then
     fail "idle model: the CSV does not hold replications 1 to 3 and the summary"
 fi
 
+# An event list that runs empty ends the run at once: node 1, a C node never activated, is not
+# run as if an event had fallen due, so its variable never leaves 0.
+if built "empty list model" <<'MODEL'
+MODEL EMPTY;
+NETWORK
+  TANK (C) ::
+    LEVEL := LEVEL + 1;
+  ONCE (A) ::
+    N := 2;
+INIT
+  TSIM := 10; LEVEL := 0; DT_TANK := 1; N := 1;
+  ACT(ONCE, 3);
+DECL
+  VAR LEVEL: CONT; N: INTEGER;
+  STATISTICS LEVEL, N;
+END.
+MODEL
+then
+  d="$work/empty list model/"
+  (cd -- "$d" && timeout 60 "./$stem" < /dev/null > stdout 2>&1)
+  [ "$(csv_get "$d$stem.csv" 1 variable LEVEL maximum)" = 0 ] && [ "$(csv_get "$d$stem.csv" 1 variable N current)" = 2 ] ||
+    fail "empty list model: node 1 ran after the last event"
+fi
+
 # A STAT at the last moment of the run reports the run as it stands; the final report comes
 # after the event that called it, and every report counts the events of its own run.
 if built "stat model" <<'MODEL'

@@ -124,7 +124,7 @@ TEST(Assembly, TheWholeMainProgram) {
                         "FOR _II:=1 TO _MELD[_JJ,1] DO IF _L^[_MELD[_JJ,_II+1]]>0 THEN _BB:=TRUE;\n"
                         "IF (_N=n) AND _CI1 OR _BB THEN _REVNO; END;END;END;\n") +
                 kProgramTail +
-                "while  (time<tsim)   do begin \nif _bt then disfel;\n_exfel;\n"
+                "while  (time<tsim)   do begin \nif _bt then disfel;\n_exfel;\nif _es then goto 4;\n"
                 "if time>tsim then begin _afel(_n,iev,evp,false,time);time:=tsim;\ngoto 4 end;\n" + kLoop);
 }
 
@@ -138,12 +138,12 @@ struct TerminationCase {
 TEST(Assembly, TerminatingCondition) {
   const TerminationCase cases[] = {
       {"TSIM", "  ACT(A, 0); TSIM := 5;\n", "",
-       "while  (time<tsim)   do begin \nif _bt then disfel;\n_exfel;\n"
+       "while  (time<tsim)   do begin \nif _bt then disfel;\n_exfel;\nif _es then goto 4;\n"
        "if time>tsim then begin _afel(_n,iev,evp,false,time);time:=tsim;\ngoto 4 end;\n_ci1:=true;\n"},
       {"ENDSIMUL", "  ACT(A, 0);\n", "    ENDSIMUL;\n",
-       "while  not _es   do begin \nif _bt then disfel;\n_exfel;\n_ci1:=true;\n"},
+       "while  not _es   do begin \nif _bt then disfel;\n_exfel;\nif _es then goto 4;\n_ci1:=true;\n"},
       {"TSIM and ENDSIMUL", "  ACT(A, 0); TSIM := 5;\n", "    ENDSIMUL;\n",
-       "while  (time<tsim)  and not _es   do begin \nif _bt then disfel;\n_exfel;\n"
+       "while  (time<tsim)  and not _es   do begin \nif _bt then disfel;\n_exfel;\nif _es then goto 4;\n"
        "if time>tsim then begin _afel(_n,iev,evp,false,time);time:=tsim;\ngoto 4 end;\n_ci1:=true;\n"},
       {"neither", "  ACT(A, 0);\n", "", ""},
   };

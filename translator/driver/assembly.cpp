@@ -232,6 +232,9 @@ void EventLoop(TranslatorState& s) {
   RowLine(s, kChUnit, 76, {{'*', condition}});
   Line(s, kChUnit, "if _bt then disfel;");
   Line(s, kChUnit, "_exfel;");
+  // An event list with nothing left to take sets _es: the run is over, and no pass over the
+  // nodes may follow, since no event happened (node 1 would run as if it had one).
+  Line(s, kChUnit, "if _es then goto 4;");
   if (s.TsimAssigned) {
     RowLine(s, kChUnit, 77);
     Line(s, kChUnit, "goto 4 end;");

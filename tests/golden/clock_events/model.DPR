@@ -26,6 +26,7 @@ _nomars:='$CON1';AssignFile(_ars,_nomars); rewrite(_ars);
 while  not _es   do begin 
 if _bt then disfel;
 _exfel;
+if _es then goto 4;
 _ci1:=true;
 repeat _swt:=true; _k:=1; _n1:=_n;
 repeat

@@ -27,6 +27,7 @@ _nomars:='$CON1';AssignFile(_ars,_nomars); rewrite(_ars);
 while  (time<tsim)   do begin 
 if _bt then disfel;
 _exfel;
+if _es then goto 4;
 if time>tsim then begin _afel(_n,iev,evp,false,time);time:=tsim;
 goto 4 end;
 _ci1:=true;

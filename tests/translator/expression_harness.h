@@ -35,7 +35,7 @@ struct ExpressionFixture : ScannerFixture {
     STVNAME(s, true, name);
     s.SpecialMode = false;
     SymbolEntry& e = *s.LastSpecial;
-    e.TYPTYP = kind.empty() ? type : kind;
+    e.TYPTYP = s.SharedTexts.Keep(kind.empty() ? type : kind);
     e.ElementCount = 1;
     return e;
   }

@@ -15,6 +15,12 @@ namespace {
 using testing::NetworkFixture;
 using testing::NodeRow;
 
+std::vector<std::string> Texts(const TextList& list) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < list.size(); ++i) texts.emplace_back(list[i]);
+  return texts;
+}
+
 std::string Links(const std::vector<NodeLink>& links) {
   std::string out;
   for (const NodeLink& l : links)
@@ -100,7 +106,7 @@ TEST(OrganiseNetwork, ResolvesSuccessorsAndNumbersLists) {
     SCOPED_TRACE(c.name);
     NetworkFixture net(c.nodes);
     net.Organise();
-    EXPECT_EQ(net.s.ListNameTable, c.listNames);
+    EXPECT_EQ(Texts(net.s.ListNameTable), c.listNames);
     EXPECT_EQ(net.s.NextListNumber, static_cast<int>(c.listNames.size()) + 1);
     std::vector<std::string> summaries;
     for (int k = 1; k <= net.s.NodeCount; ++k) summaries.push_back(Summary(net.s.NodeTable[k]));

@@ -39,15 +39,15 @@ SymbolEntry& StatementFixture::Declare(const std::string& name, const std::strin
   STVNAME(s_, true, name);
   s_.SpecialMode = false;
   SymbolEntry& e = *s_.LastSpecial;
-  e.TYPTYP = kind.empty() ? type : kind;
-  e.TYPEL = type;
+  e.TYPTYP = s_.SharedTexts.Keep(kind.empty() ? type : kind);
+  e.TYPEL = s_.SharedTexts.Keep(type);
   e.ElementCount = 1;
   return e;
 }
 
 SymbolEntry& StatementFixture::DeclareArray(const std::string& name, const std::string& elementType, int dimensions) {
   SymbolEntry& e = Declare(name, "ARRAY");
-  e.TYPEL = elementType;
+  e.TYPEL = s_.SharedTexts.Keep(elementType);
   e.Dimensions = dimensions;
   e.ElementCount = 10;
   return e;
@@ -62,7 +62,6 @@ SymbolEntry& StatementFixture::DeclareProcedure(const std::string& name, int par
 SymbolEntry& StatementFixture::DeclareFunction(const std::string& name, int params) {
   SymbolEntry& e = Declare(name, "FUNP");
   e.NumParams = params;
-  e.ResultType = "REAL";
   return e;
 }
 

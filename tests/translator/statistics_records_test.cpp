@@ -90,7 +90,7 @@ TEST(StatisticsRecords, ExitNodesTakeConsecutiveSlots) {
 // statistics: the tables follow the symbol tree, A before B.
 void DeclareVariable(TranslatorState& s, const char* name, int elements, bool statistic) {
   STVNAME(s, true, name);
-  s.NewEntry->TYP = elements == 1 ? "REAL" : "ARRAY";
+  s.NewEntry->TYP = s.SharedTexts.Keep(elements == 1 ? "REAL" : "ARRAY");
   s.NewEntry->ElementCount = elements;
   s.NewEntry->IsStatistic = statistic;
 }

@@ -23,8 +23,8 @@ struct Symbols {
   // Stores `name` and gives it a type, as the variable declarations do after its list.
   SymbolEntry* Declare(std::string_view name, const std::string& type, const std::string& kind = "") {
     STVNAME(s, true, name);
-    s.NewEntry->TYP = type;
-    s.NewEntry->TYPTYP = kind.empty() ? type : kind;
+    s.NewEntry->TYP = s.SharedTexts.Keep(type);
+    s.NewEntry->TYPTYP = s.SharedTexts.Keep(kind.empty() ? type : kind);
     return s.NewEntry;
   }
   // Stores the fields in a tree of their own and returns its root.
@@ -282,7 +282,7 @@ TEST(LookupName, RecordAndPointerQualification) {
     Symbols t(c.text);
     SymbolEntry* fields = t.FieldTree({{"X", "INTEGER"}, {"Y", "REAL"}});
     fields->Right->Right = t.FieldTree({{"Z", "ZT"}});
-    fields->Right->Right->TYPTYP = "POINTER";
+    fields->Right->Right->TYPTYP = t.s.SharedTexts.Keep("POINTER");
     t.Declare("R", "RT", "RECORD")->Fields = fields;
     t.Declare("P", "PT", "POINTER")->Fields = fields;
     t.Declare("PMESS", "GPOINTER", "POINTER");

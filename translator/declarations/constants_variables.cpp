@@ -189,13 +189,13 @@ bool StartsWithTwinPrefix(const std::string& name) { return name.size() >= 2 && 
 // Steps 1 to 5 of typing one name: the type description, what a declared type adds, the
 // continuous and frequency registrations.
 void GiveType(TranslatorState& s, SymbolEntry& e) {
-  e.TYP = s.DeclTypeName;
-  e.TYPEL = s.CurElemType;
+  e.TYP = s.SharedTexts.Keep(s.DeclTypeName);
+  e.TYPEL = s.SharedTexts.Keep(s.CurElemType);
   e.ByteSize = s.CurByteSize;
   e.ElementCount = s.CurElementCount;
   e.Bounds = s.CurBounds;
   e.Dimensions = s.CurDimensions;
-  e.TYPTYP = s.CurKind;
+  e.TYPTYP = s.SharedTexts.Keep(s.CurKind);
   e.Fields = s.PointedFields;
   e.DelayLength = 0;
   e.IsStatistic = false;
@@ -213,7 +213,7 @@ void GiveType(TranslatorState& s, SymbolEntry& e) {
   if (e.TYP == "CONT") RegisterCont(s, e);
   if (e.TYP == "ARRAY" && e.TYPEL == "CONT") RegisterContArray(s, e);
   if (e.TYPEL == "FREQ") {
-    e.TYPEL = "REAL";
+    e.TYPEL = s.SharedTexts.Keep("REAL");
     s.FreqList.push_back(Cut23(e.NOM));
   }
 }
@@ -393,7 +393,7 @@ void PRCONST(TranslatorState& s) {
     STVNAME(s, false, name);
     s.SpecialMode = false;
     if (s.LastSpecial != nullptr) {
-      s.LastSpecial->TYPTYP = s.CurKind.empty() ? s.FoundType : s.CurKind;
+      s.LastSpecial->TYPTYP = s.SharedTexts.Keep(s.CurKind.empty() ? s.FoundType : s.CurKind);
       s.LastSpecial->Bounds = s.CurBounds;
       s.LastSpecial->ElementCount = s.CurElementCount;
     }

@@ -25,7 +25,7 @@ void AppendRecord(TranslatorState& s, const std::string& name, int index, bool i
 // X: CONT  ->  one record X.  D: RET:n  ->  the record D with n values and n - 1 records _D_DEL,
 // declared in PRU.PAS as "_D_DEL:array[1..n-1] of real; " (template 489).
 void RegisterCont(TranslatorState& s, SymbolEntry& e) {
-  e.TYP = "REAL";
+  e.TYP = s.SharedTexts.Keep("REAL");
   e.DelayLength = 0;
   e.IsStatistic = false;
   const std::size_t at = s.ContinuousList.size();
@@ -44,7 +44,7 @@ void RegisterCont(TranslatorState& s, SymbolEntry& e) {
 // V: ARRAY[a..b] OF CONT  ->  one record V per index a..b.
 void RegisterContArray(TranslatorState& s, SymbolEntry& e) {
   if (e.Dimensions > 1) FatalError(s, "more than one subscript");
-  e.TYPEL = "REAL";
+  e.TYPEL = s.SharedTexts.Keep("REAL");
   e.DelayLength = 0;
   if (e.Bounds != nullptr && !e.Bounds->empty()) {
     const Bound range = e.Bounds->front();

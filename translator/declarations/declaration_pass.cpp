@@ -116,7 +116,7 @@ void StorePredefinedNames(TranslatorState& s) {
     s.FoundType = std::string(p.type);
     s.CurDimensions = p.dimensions;
     STVNAME(s, false, p.name);
-    if (s.LastSpecial != nullptr && (p.name == "PMESS" || p.name == "O_PMESS")) s.LastSpecial->TYPTYP = "POINTER";
+    if (s.LastSpecial != nullptr && (p.name == "PMESS" || p.name == "O_PMESS")) s.LastSpecial->TYPTYP = s.SharedTexts.Keep("POINTER");
   }
   s.SpecialMode = false;
   s.CurDimensions = 0;

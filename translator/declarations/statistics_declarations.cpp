@@ -34,7 +34,7 @@ bool EntryEnds(TranslatorState& s) {
   return last;
 }
 
-bool IsNumericType(const std::string& type) {
+bool IsNumericType(std::string_view type) {
   return type == "REAL" || type == "INTEGER" || type == "BYTE" || type == "WORD" || type == "LONGINT" ||
          type == "DOUBLE";
 }

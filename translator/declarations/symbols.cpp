@@ -401,13 +401,13 @@ void STVNAME(TranslatorState& s, bool first, std::string_view name) {
   SymbolEntry& e = s.SymbolPool.emplace_back();
   SetEntryName(s, e, Cut(name));
   e.Dimensions = s.CurDimensions;
-  e.TYPEL = s.CurElemType;
+  e.TYPEL = s.SharedTexts.Keep(s.CurElemType);
   e.IsDbField = s.DbMode;
-  e.Scope = s.ScopeName;
+  e.Scope = s.SharedTexts.Keep(s.ScopeName);
   e.IsMessageField = s.MessageFieldMode;
   if (s.DbMode) {
-    e.TYP = e.TYPTYP = "ARRAY";
-    e.TYPEL = s.FoundType;
+    e.TYP = e.TYPTYP = s.SharedTexts.Keep("ARRAY");
+    e.TYPEL = s.SharedTexts.Keep(s.FoundType);
     e.Bounds = s.CurBounds;
   }
   SymbolEntry* const used = InsertEntry(s, e);
@@ -415,7 +415,7 @@ void STVNAME(TranslatorState& s, bool first, std::string_view name) {
   if (e.IsDbField && e.NOM.find('.') != std::string::npos) s.DbTableNames.insert(e.NOM.substr(0, e.NOM.find('.')));
   if (s.SpecialMode) {
     e.ByteSize = s.CurByteSize;
-    e.TYP = s.FoundType;
+    e.TYP = s.SharedTexts.Keep(s.FoundType);
     e.SynNext = nullptr;
     s.LastSpecial = &e;
   } else {

@@ -15,6 +15,7 @@
 
 #include "driver/name_index.h"
 #include "driver/piece_text.h"
+#include "driver/shared_text.h"
 #include "driver/stable_pool.h"
 
 namespace talc {
@@ -40,12 +41,12 @@ struct SymbolEntry {
   bool IsProcVar = false;            // a variable of a procedure type
   bool IsStatistic = false;          // named by STATISTICS
   bool IsMessageField = false;       // declared as a field of a message record
+  // The texts below repeat over the entries, so each is kept once in SharedTexts.
+  SharedText TYP;                    // the type as written; empty while the name waits for it
+  SharedText TYPTYP;                 // the kind of that type: ARRAY, RECORD, POINTER, PROCEDURE or the type name
+  SharedText TYPEL;                  // element type of an array; else the type again or a blank
+  SharedText Scope;                  // the scope of the declaration: "MAIN" or a procedure name
   int NumParams = 0;                 // formal parameters of the routine or of the procedure type
-  std::string TYP;                   // the type as written; empty while the name waits for it
-  std::string TYPTYP;                // the kind of that type: ARRAY, RECORD, POINTER, PROCEDURE or the type name
-  std::string TYPEL;                 // element type of an array; else the type again or a blank
-  std::string ResultType;            // result type of a function
-  std::string Scope;                 // the scope of the declaration: "MAIN" or a procedure name
   int Dimensions = 0;                // subscripts of an array; 1 for a STRING
   int ElementCount = 0;              // number of elements (1 for a plain variable)
   int ByteSize = 0;                  // byte size of the type (trace output only)
@@ -79,6 +80,7 @@ struct TypeEntry {
 // code point at them.
 struct SymbolState {
   StablePool<SymbolEntry> SymbolPool;   // every entry ever stored
+  TextPool SharedTexts;                 // the type, kind and scope texts of the entries
   std::deque<BoundList> BoundPool;      // every range list ever read
   SymbolEntry* SymbolRoot = nullptr;    // root of the tree that lookups and insertions use now
   std::deque<TypeEntry> TypeList;       // the types in the order added; positions count from 1

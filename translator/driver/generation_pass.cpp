@@ -118,7 +118,7 @@ void RandomVariateArrays(TranslatorState& s) {
     s.ItemText += v.Name;
     s.DeclTypeName = "ARRAY";
     STVNAME(s, true, s.ItemText);
-    if (s.NewEntry != nullptr) s.NewEntry->TYP = s.NewEntry->TYPTYP = "ARRAY";
+    if (s.NewEntry != nullptr) s.NewEntry->TYP = s.NewEntry->TYPTYP = s.SharedTexts.Keep("ARRAY");
     s.ItemText = saved;
   }
 }

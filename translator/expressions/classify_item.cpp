@@ -113,7 +113,7 @@ void EnterTsim(TranslatorState& s) {
   s.FoundType = "REAL";
   STVNAME(s, true, "TSIM");
   SymbolEntry& e = *s.LastSpecial;
-  e.TYPTYP = e.TYPEL = "REAL";
+  e.TYPTYP = e.TYPEL = s.SharedTexts.Keep("REAL");
   e.Dimensions = 0;
   e.ElementCount = 1;
   e.Bounds = nullptr;

@@ -161,8 +161,8 @@ SymbolEntry* EnterStorageVariable(TranslatorState& s, const std::string& name, i
   s.FoundType = savedType;
   if (e == nullptr) return nullptr;
   if (keepFullName && e->NOM != name) SetEntryName(s, *e, name);
-  e->TYP = e->TYPTYP = size == 1 ? "REAL" : "ARRAY";
-  e->TYPEL = "REAL";
+  e->TYP = e->TYPTYP = s.SharedTexts.Keep(size == 1 ? "REAL" : "ARRAY");
+  e->TYPEL = s.SharedTexts.Keep("REAL");
   e->Dimensions = size == 1 ? 0 : 1;
   e->ElementCount = size;
   e->ByteSize = 6 * size;

@@ -129,8 +129,10 @@ void AddListNames(TranslatorState& s, int k, std::string_view kind, int count) {
     *end++ = ' ';
     *end++ = '\'';
     const std::size_t length = static_cast<std::size_t>(end - name.data());
-    std::string& added = s.ListNameTable.emplace_back(name.data(), std::min<std::size_t>(length, kNameCapacity));
-    if (length > static_cast<std::size_t>(kNameCapacity)) added.back() = '\'';
+    if (length <= static_cast<std::size_t>(kNameCapacity))
+      s.ListNameTable.push_back(std::string_view(name.data(), length));
+    else
+      s.ListNameTable.push_back(std::string_view(name.data(), kNameCapacity - 1), "'");
   }
 }
 

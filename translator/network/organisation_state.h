@@ -8,32 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/text_list.h"
+
 namespace talc {
 
-// The case elements of one copying procedure, kept end to end in one text until they are
-// written, so that adding an element allocates nothing of its own. An element is read back
-// as a view, valid until the next one is added.
-class CaseList {
- public:
-  // Adds one element: `head` followed by `tail`, whole.
-  void push_back(std::string_view head, std::string_view tail = {}) {
-    text_.append(head).append(tail);
-    ends_.push_back(text_.size());
-  }
-  // Room for `more` elements beyond those held.
-  void reserve(std::size_t more) { ends_.reserve(ends_.size() + more); }
-
-  std::size_t size() const { return ends_.size(); }
-  bool empty() const { return ends_.empty(); }
-  std::string_view operator[](std::size_t i) const {
-    const std::size_t from = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(from, ends_[i] - from);
-  }
-
- private:
-  std::string text_;               // the elements one after the other
-  std::vector<std::size_t> ends_;  // where each element ends in text_
-};
+// The case elements of one copying procedure, kept until they are written.
+using CaseList = TextList;
 
 // The largest node array a network may declare, and the most message lists it may number: the
 // generated tables index both with Pascal integers, and every list costs a name in _tnl.
@@ -43,7 +23,7 @@ inline constexpr int kMaxListCount = 65535;
 struct OrganisationState {
   // Network organisation.
   int NextListNumber = 1;                  // the next list number; after organisation the lists are 1..NextListNumber-1
-  std::vector<std::string> ListNameTable;  // the quoted names of all lists, in list-number order
+  TextList ListNameTable;                  // the quoted names of all lists, in list-number order
   int StatisticsRecordCount = 0;           // node statistics records: one per node with statistics, D nodes one more per predecessor
   int LastSourceNode = 0;                  // index of the last I node in source order
   std::string ListCountText = "1";         // the number of lists as text, "1" when there is none

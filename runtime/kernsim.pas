@@ -124,6 +124,7 @@ var
   Means: array of TMeanLength; { per list: the last mean length computed and its inputs }
   SaveRec: array of pointer; { per record type: holds the O_ fields while _copy works }
   DueTime: real;            { when the event _exfel took last was due: before time if it was held }
+  RunningNode: integer;     { the node whose event _exfel took last in this run, 0: none runs }
 
 { Model code reads the mean length, the mean stay and their deviations (MEDL, DMEDL, MSTL,
   DMSTL) straight from their arrays, so every list change keeps them current, at the price
@@ -159,6 +160,7 @@ begin
   _runs := RunNo;
   _runevents := _nevents;
   _runended := false;
+  RunningNode := 0;
   SeenTces := NoTces;
   { _init switches the trace off before the model's INIT schedules the first event, so a
     trace asked for every run is switched on here. }
@@ -273,6 +275,30 @@ begin
   _error('event of node ' + name + ' scheduled at time ' + at + ', before the present time');
 end;
 
+{ Continuous node n has a step (_dta, from DT_<node>) that is not positive. }
+procedure stepError(n: integer);
+var
+  name, step: string;
+begin
+  name := _trimmed(_nno[n]);
+  System.Str(_dta: 0: 4, step);
+  _error('continuous node ' + name + ': its step DT_' + name + ' is ' + step + ', it must be positive');
+end;
+
+{ An event at the present time or before it.  A continuous node's event schedules its next
+  step at time+_dta, _dta being DT_<node> after its first step: a step of 0 would put the event
+  back at the present time for ever, a negative one before it.  Only the node's own event
+  schedules so (an ACT at the present time, in INIT or by another node, is an event like any
+  other), hence the node must be the one running.  Any other event before the present time
+  is an error of its own. }
+procedure presentEventCheck(n, e: integer; t: real);
+begin
+  if (n = RunningNode) and (_dta <= 0) and (t = basetys.time + _dta) and (_tipnod[n] = 'C') then
+    stepError(n);
+  if t < basetys.time then
+    pastEventError(n, e, t);
+end;
+
 procedure _afel(n, e: integer; ev: byte; blocked: boolean; t: real; prio: integer = -1);
 var
   x: TEvent;
@@ -280,8 +306,8 @@ var
   s: int64;
 begin
   felCheck;
-  if t < basetys.time then
-    pastEventError(n, e, t);
+  if t <= basetys.time then
+    presentEventCheck(n, e, t);
   c := Fel.count;
   if c = System.Length(Fel.ev) then
     System.SetLength(Fel.ev, 2 * c + 16);
@@ -327,6 +353,7 @@ begin
     begin
       _n := 1;
       iev := 0;
+      RunningNode := 0;
       if time < tsim then
         time := tsim;
       _es := true;
@@ -343,9 +370,14 @@ begin
   iev := q^.e;
   removeAt(best);
   { An event past the run length goes back to the list unexecuted (the main program does
-    that), so it is not counted. }
+    that), so it is not counted, and its node does not run. }
   if (tsim <= 0) or (time <= tsim) then
+  begin
     _nevents := _nevents + 1;
+    RunningNode := _n;
+  end
+  else
+    RunningNode := 0;
 end;
 
 function sameTime(a, b: real): boolean; inline;

@@ -173,13 +173,20 @@ begin
   result := (abs(x) < 1e15) and (x = System.Int(x));
 end;
 
+{ Only a resource's capacity has a value that stands for "without limit", MAXREAL or more;
+  every other figure, however large, is a number. }
+function unlimited(const col: TColumn; x: real): boolean;
+begin
+  result := (col.key = 'capacity') and (x >= MAXREAL);
+end;
+
 { A value for the CSV: counts as integers, other values with ten decimals and no trailing
   zeros; an unlimited capacity is inf. }
-function csvNumber(x: real): string;
+function csvNumber(const col: TColumn; x: real): string;
 var
   n: integer;
 begin
-  if x >= MAXREAL then
+  if unlimited(col, x) then
     System.Exit('inf');
   if isWhole(x) then
     System.Exit(_istr(System.Round(x)));
@@ -512,7 +519,7 @@ function cell(const col: TColumn; x: real; has, summary: boolean): string;
 begin
   if not has then
     result := '-'
-  else if x >= MAXREAL then
+  else if unlimited(col, x) then
     result := 'unlimited'
   else if col.whole and not summary and isWhole(x) then
     result := _istr(System.Round(x))
@@ -764,10 +771,10 @@ begin
     for j := 0 to n - 1 do
       if rows[r].has[j] then
       begin
-        writeln(f, head, cols[j].key, ',', csvNumber(rows[r].value[j]));
+        writeln(f, head, cols[j].key, ',', csvNumber(cols[j], rows[r].value[j]));
         if summary then
           if hw[r].has[j] then
-            writeln(f, head, cols[j].key, '_halfwidth,', csvNumber(hw[r].value[j]))
+            writeln(f, head, cols[j].key, '_halfwidth,', csvNumber(cols[j], hw[r].value[j]))
           else
             writeln(f, head, cols[j].key, '_halfwidth,nan');
       end;

@@ -4,8 +4,9 @@
 # for 100000 time units.  The statistics must agree with M/M/1 queueing theory (arrival
 # rate 0.1, service rate 0.125): utilisation 0.8, 3.2 waiting, 32 time units of waiting,
 # service 8.  The same run again gives byte-identical report and CSV files, another seed
-# other figures; a model whose run fails (a random stream out of range) reports it on
-# standard error with exit code 1.
+# other figures; a model whose run fails (a random stream out of range, a continuous node
+# without a step) reports it on standard error with exit code 1; figures too large for a
+# capacity are still numbers.
 # Skipped (exit code 77) while the translator writes no main program.
 # usage: talc_example.sh TALC BIN-FOLDER MODEL WORK-FOLDER
 set -u
@@ -183,6 +184,69 @@ DECL
   VAR K: INTEGER;
 END.
 MODEL
+
+# Only a resource's capacity reads as unlimited (inf in the CSV); any other figure, however
+# large, is a number.
+if built "big figures model" <<'MODEL'
+MODEL BIG;
+NETWORK
+  ARRIVE (I) DESK ::
+    IT := 1;
+  DESK (R) LEAVE ::
+    STAY := 1.5;
+  LEAVE (E) ::
+  TICK (A) ::
+    X := X * 1E30;
+INIT
+  TSIM := 10;
+  DESK := MAXREAL; X := 1;
+  ACT(ARRIVE, 0); ACT(TICK, 2); ACT(TICK, 4); ACT(TICK, 6);
+DECL
+  VAR X: REAL;
+  STATISTICS X;
+END.
+MODEL
+then
+  d="$work/big figures model/"
+  (cd -- "$d" && timeout 60 "./$stem" < /dev/null > stdout 2>&1)
+  [ "$(csv_get "$d$stem.csv" 1 resource DESK capacity)" = inf ] ||
+    fail "big figures model: an unlimited capacity is not inf in the CSV"
+  within "$(csv_get "$d$stem.csv" 1 variable X maximum)" 9.9e89 1.1e90 ||
+    fail "big figures model: a variable of 1E90 is '$(csv_get "$d$stem.csv" 1 variable X maximum)' in the CSV"
+  [ "$(grep -c unlimited "$d/stdout")" = 1 ] ||
+    fail "big figures model: 'unlimited' stands elsewhere than at the capacity: $(grep unlimited "$d/stdout")"
+fi
+
+# A continuous node whose step DT_<node> is never set ends the run at its first step instead
+# of stepping at the present time for ever; one whose first step is the event that falls after
+# TSIM never runs, and never needs it.
+stepless() {
+  cat <<MODEL
+MODEL STEPLESS;
+NETWORK
+  TANK (C) ::
+    LEVEL := LEVEL + 1;
+  TICK (A) ::
+    ACT(TICK, 1);
+INIT
+  TSIM := 9.5;
+  LEVEL := 0;
+  ACT(TANK, $1);
+  ACT(TICK, 0);
+DECL
+  VAR LEVEL: CONT;
+  STATISTICS LEVEL;
+END.
+MODEL
+}
+failing "stepless model" \
+  "^run-time error at time 0.0000: continuous node TANK: its step DT_TANK is 0.0000, it must be positive$" \
+  < <(stepless 0)
+if built "late stepless model" < <(stepless 9.7); then
+  d="$work/late stepless model/"
+  (cd -- "$d" && timeout 60 "./$stem" -r 2 < /dev/null > stdout 2> stderr) ||
+    fail "late stepless model: a continuous node that never steps ended the run: $(cat -- "$d/stderr")"
+fi
 
 if [ $status -ne 0 ]; then
   echo "$out"

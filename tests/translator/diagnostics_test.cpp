@@ -30,6 +30,30 @@ TEST(Report, MessageIsCutTo81Characters) {
   EXPECT_EQ(r.text, "X: " + std::string(81, 'm') + " Lin: 1 Col: 1");
 }
 
+// A control character in the model reaches the report as an escape, in the source line and in
+// the message (which may quote a name read from it); the stored line keeps its bytes.
+TEST(Report, ShowsControlCharactersAsEscapes) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string message;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a NUL byte in the line and the message", std::string("  IT := 1;\0 X", 13),
+       std::string("unknown identifier \0", 20), "  IT := 1;\\x00 X: unknown identifier \\x00 Lin: 1 Col: 1"},
+      {"an escape, a delete and a carriage return", "A\x1b[2J\x7f\rB", "m", "A\\x1b[2J\\x7f\\x0dB: m Lin: 1 Col: 1"},
+      {"a tab and text past ASCII stay as they are", "A\tB \xc3\xa9", "m", "A\tB \xc3\xa9: m Lin: 1 Col: 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScannerFixture f(c.line + "\nEND.\n");
+    const Report r = MakeReport(*f.state, c.message);
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_EQ(f.state->Lines[0].Text(), c.line);
+  }
+}
+
 TEST(ExpectChar, ReportsTheMissingCharacterOnly) {
   ScannerFixture f("A B\nEND.\n");
   TranslatorState& s = *f.state;

@@ -23,10 +23,11 @@ struct NodeRow {
   const char* marks = "";
 };
 
-// Node k's header begins on line 9 + k; the INIT line is 40. The scanner stands at line 5,
-// column 9, where the declaration pass met PROCEDURES: organisation reports its errors there.
+// Node k's header is line 9 + k, "  NAME (T) ::"; the INIT line is 40. The scanner stands at
+// line 5, column 9, where the declaration pass met PROCEDURES; organisation reports an error
+// of a node at the node's header.
 struct NetworkFixture {
-  explicit NetworkFixture(const std::vector<NodeRow>& rows) : f("A\nEND.\n"), s(*f.state) {
+  explicit NetworkFixture(const std::vector<NodeRow>& rows) : f(ModelText(rows)), s(*f.state) {
     for (const NodeRow& r : rows) AddNode(r);
     s.SectionLines = {2, 40, 41};
     s.LineNo = 5;
@@ -52,7 +53,17 @@ struct NetworkFixture {
     n.HasStatistics = marks.find('s') != std::string::npos;
     n.DeclaredInMessages = marks.find('m') != std::string::npos;
     n.EndLine = 10 + s.NodeCount;
+    n.HeaderEndLine = n.EndLine;
+    n.HeaderEndLineRef = n.EndLine - 1;
     AppendNode(s, std::move(n));
+  }
+
+  // Nine lines, a header line for each node, blank lines up to line 39, INIT and END.
+  static std::string ModelText(const std::vector<NodeRow>& rows) {
+    std::string text(9, '\n');
+    for (const NodeRow& r : rows) text += "  " + std::string(r.name) + " (" + r.type + ") ::\n";
+    for (std::size_t line = 10 + rows.size(); line < 40; ++line) text += '\n';
+    return text + "INIT\nEND.\n";
   }
 
   // Organises the network and closes channels 1 and 3 (their pending lines flushed first).

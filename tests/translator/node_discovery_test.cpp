@@ -196,8 +196,8 @@ struct ErrorCase {
 TEST(DiscoverNodes, Errors) {
   const ErrorCase cases[] = {
       {"no nodes before INIT", Model("X := 3;"), "INIT: no nodes found Lin: 4 Col: 5"},
-      {"no nodes and no INIT", "M\nNETWORK\nEND.\n", "$: no nodes found Lin: 4 Col: 5"},
-      {"INIT missing", Model("A ::", "DECL\nEND.\n"), "$: INIT missing or misplaced Lin: 6 Col: 5"},
+      {"no nodes and no INIT", "M\nNETWORK\nEND.\n", "END.: no nodes found Lin: 3 Col: 1"},
+      {"INIT missing", Model("A ::", "DECL\nEND.\n"), "END.: INIT missing or misplaced Lin: 5 Col: 1"},
       {"a label not followed by a comma or semicolon", Model("N (G) M LABEL L1) ::"),
        "N (G) M LABEL L1) ::: ; or , expected Lin: 3 Col: 17"},
       {"an instruction name", Model("SENDTO (I) ::"),
@@ -210,7 +210,7 @@ TEST(DiscoverNodes, Errors) {
       {"names that agree in their first 23 characters", Model("ABCDEFGHIJKLMNOPQRSTUVWXYZ ::\nABCDEFGHIJKLMNOPQRSTUVW123 ::"),
        "ABCDEFGHIJKLMNOPQRSTUVW123 ::: duplicated node name Lin: 4 Col: 28"},
       {"a header without :: swallows the INIT line", "M\nNETWORK\nA ::\nB (I)\nINIT\nDECL\nEND.\n",
-       "$: INIT missing or misplaced Lin: 8 Col: 5"},
+       "END.: INIT missing or misplaced Lin: 7 Col: 1"},
       {"a header that runs into the end of the source", "M\nNETWORK\nA ::\nB (I) LABEL\nEND. ,\n",
        "$: unexpected end of program Lin: 6 Col: 8"},
   };
@@ -313,8 +313,8 @@ TEST(Translate, AModelWithoutDeclTranslatesAfterTheWarning) {
 
 TEST(Translate, NetworkErrorsOfAWholeRun) {
   const ErrorCase cases[] = {
-      {"no nodes found", "MODEL M;\nNETWORK\nEND.\n", "$: no nodes found Lin: 4 Col: 5"},
-      {"INIT missing", "MODEL M;\nNETWORK\n  A (I) ::\nDECL\nEND.\n", "$: INIT missing or misplaced Lin: 6 Col: 5"},
+      {"no nodes found", "MODEL M;\nNETWORK\nEND.\n", "END.: no nodes found Lin: 3 Col: 1"},
+      {"INIT missing", "MODEL M;\nNETWORK\n  A (I) ::\nDECL\nEND.\n", "END.: INIT missing or misplaced Lin: 5 Col: 1"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

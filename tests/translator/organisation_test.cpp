@@ -120,35 +120,35 @@ struct ErrorCase {
   std::string error;  // message @ line:column
 };
 
-TEST(OrganiseNetwork, ReportsTheFirstErrorWhereThePassStands) {
+TEST(OrganiseNetwork, ReportsTheFirstErrorAtTheHeaderOfItsNode) {
   const ErrorCase cases[] = {
-      {"negative size", {{"S", 'I', 1, "Q"}, {"Q", 'L', -1, "X"}, {"X", 'E'}}, "node with illegal subscript Q @5:9"},
-      {"size 0", {{"S", 'I', 1, "Q"}, {"Q", 'E', 0}}, "node with illegal subscript Q @5:9"},
-      {"an array of C nodes", {{"F", 'C', 1, "P"}, {"P", 'C', 3}}, "node with illegal subscript P @5:9"},
-      {"size above 32767", {{"S", 'I', 32768, "Q"}, {"Q", 'E', 32768}}, "node with illegal subscript S @5:9"},
+      {"negative size", {{"S", 'I', 1, "Q"}, {"Q", 'L', -1, "X"}, {"X", 'E'}}, "node with illegal subscript Q @11:3"},
+      {"size 0", {{"S", 'I', 1, "Q"}, {"Q", 'E', 0}}, "node with illegal subscript Q @11:3"},
+      {"an array of C nodes", {{"F", 'C', 1, "P"}, {"P", 'C', 3}}, "node with illegal subscript P @11:3"},
+      {"size above 32767", {{"S", 'I', 32768, "Q"}, {"Q", 'E', 32768}}, "node with illegal subscript S @10:3"},
       {"more lists than the list table holds",
        {{"S", 'I', 1, "Q"}, {"Q", 'L', 32767, "G"}, {"G", 'G', 32767, "X"}, {"X", 'E', 32767}},
-       "node with illegal subscript X @5:9"},
-      {"successor not defined", {{"S", 'I', 1, "NOWHERE"}, {"X", 'E'}}, "not defined succesor NOWHERE @5:9"},
+       "node with illegal subscript X @13:3"},
+      {"successor not defined", {{"S", 'I', 1, "NOWHERE"}, {"X", 'E'}}, "not defined succesor NOWHERE @10:3"},
       {"pass 1 errors come before pass 2 errors",
-       {{"Q", 'L', 1, "SRC"}, {"SRC", 'I'}, {"X", 'E', 1, "NOPE"}}, "not defined succesor NOPE @5:9"},
-      {"I node as successor", {{"Q", 'L', 1, "SRC"}, {"SRC", 'I'}}, "I type node succesor of Q @5:9"},
-      {"C node after another type", {{"S", 'I', 1, "CTRL"}, {"CTRL", 'C'}}, "C type node succesor of S @5:9"},
+       {{"Q", 'L', 1, "SRC"}, {"SRC", 'I'}, {"X", 'E', 1, "NOPE"}}, "not defined succesor NOPE @12:3"},
+      {"I node as successor", {{"Q", 'L', 1, "SRC"}, {"SRC", 'I'}}, "I type node succesor of Q @10:3"},
+      {"C node after another type", {{"S", 'I', 1, "CTRL"}, {"CTRL", 'C'}}, "C type node succesor of S @10:3"},
       {"L node after an L node", {{"S", 'I'}, {"Q1", 'L', 1, "Q2"}, {"Q2", 'L', 1, "G"}, {"G", 'G'}},
-       "L type node succesor of L type node Q1 @5:9"},
-      {"A node with a predecessor", {{"S", 'I', 1, "A1"}, {"A1", 'A'}}, "Node A1 with predecessor @5:9"},
-      {"O node with a predecessor and no EL", {{"S", 'I', 1, "O1"}, {"O1", 'O'}}, "Node O1 without EL @5:9"},
-      {"E node without predecessor", {{"A1", 'A'}, {"X", 'E'}}, "Node X without predecessor @5:9"},
-      {"G node without predecessor", {{"G1", 'G', 1, "X"}, {"X", 'E'}}, "Node G1 without predecessor @5:9"},
+       "L type node succesor of L type node Q1 @11:3"},
+      {"A node with a predecessor", {{"S", 'I', 1, "A1"}, {"A1", 'A'}}, "Node A1 with predecessor @11:3"},
+      {"O node with a predecessor and no EL", {{"S", 'I', 1, "O1"}, {"O1", 'O'}}, "Node O1 without EL @11:3"},
+      {"E node without predecessor", {{"A1", 'A'}, {"X", 'E'}}, "Node X without predecessor @11:3"},
+      {"G node without predecessor", {{"G1", 'G', 1, "X"}, {"X", 'E'}}, "Node G1 without predecessor @10:3"},
       {"R node without predecessor", {{"A1", 'A'}, {"R1", 'R', 1, "X"}, {"X", 'E'}},
-       "Node R1 without predecessor @5:9"},
+       "Node R1 without predecessor @11:3"},
       {"resource behind a queue of another size", {{"S", 'I', 2}, {"Q", 'L', 2}, {"SV", 'R', 3}, {"X", 'E', 3}},
-       "mismatch dimension nodes SV Q @5:9"},
-      {"L node without predecessor", {{"Q", 'L', 1, "G"}, {"G", 'G'}}, "L type node without predecessor Q @5:9"},
+       "mismatch dimension nodes SV Q @12:3"},
+      {"L node without predecessor", {{"Q", 'L', 1, "G"}, {"G", 'G'}}, "L type node without predecessor Q @10:3"},
       {"E node as the first successor of an L node", {{"S", 'I', 1, "Q"}, {"Q", 'L', 1, "X G"}, {"X", 'E'}, {"G", 'G'}},
-       "node E first succesor of Q @5:9"},
-      {"D node without predecessor", {{"D1", 'D', 1, "X"}, {"X", 'E'}}, "D type node without predecessor D1 @5:9"},
-      {"D node array", {{"S", 'I', 1, "D1"}, {"D1", 'D', 2, "X"}, {"X", 'E', 2}}, "subscripted node D  @5:9"},
+       "node E first succesor of Q @11:3"},
+      {"D node without predecessor", {{"D1", 'D', 1, "X"}, {"X", 'E'}}, "D type node without predecessor D1 @10:3"},
+      {"D node array", {{"S", 'I', 1, "D1"}, {"D1", 'D', 2, "X"}, {"X", 'E', 2}}, "subscripted node D  @11:3"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,23 +345,31 @@ TEST(OrganiseNetwork, TraceListsTheNetwork) {
 }
 
 
-// In a whole run organisation reports where the declaration pass called it: after the word
-// PROCEDURES, or after END. when the section has no PROCEDURES class.
-TEST(OrganiseNetwork, ErrorsOfAWholeRunStandAtTheClassWord) {
+// In a whole run an organisation error stands at the header of its node, on the line that ends
+// the header, wherever the declaration pass called organisation: after the word PROCEDURES, or
+// after END. when the section has no PROCEDURES class.
+TEST(OrganiseNetwork, ErrorsOfAWholeRunStandAtTheNodeHeader) {
   struct Case {
     const char* name;
+    std::string network;
     std::string decl;
     std::string report;
   };
+  const std::string oneLine = "  A1 (A) ::\n  X (E) ::\n";
   const Case cases[] = {
-      {"at the end of the section", "  VAR K: INTEGER;\nEND.\n", "END.: Node X without predecessor Lin: 8 Col: 5"},
-      {"at PROCEDURES", "  VAR K: INTEGER;\n  PROCEDURES\nEND.\n",
-       "  PROCEDURES: Node X without predecessor Lin: 8 Col: 13"},
+      {"at the end of the section", oneLine, "  VAR K: INTEGER;\nEND.\n",
+       "  X (E) ::: Node X without predecessor Lin: 4 Col: 3"},
+      {"at PROCEDURES", oneLine, "  VAR K: INTEGER;\n  PROCEDURES\nEND.\n",
+       "  X (E) ::: Node X without predecessor Lin: 4 Col: 3"},
+      {"a header over two lines", "  A1 (A) ::\n  X (E)\n      NOSUC ::\n", "END.\n",
+       "      NOSUC ::: Node X without predecessor Lin: 5 Col: 7"},
+      {"an undefined successor", "  A1 (A) NOWHERE ::\n  X (E) ::\n", "END.\n",
+       "  A1 (A) NOWHERE ::: not defined succesor NOWHERE Lin: 3 Col: 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ScratchFolder folder;
-    const auto run = testing::TranslateText(folder, "MODEL X;\nNETWORK\n  A1 (A) ::\n  X (E) ::\nINIT\nDECL\n" + c.decl);
+    const auto run = testing::TranslateText(folder, "MODEL X;\nNETWORK\n" + c.network + "INIT\nDECL\n" + c.decl);
     EXPECT_EQ(run.exitCode, kExitModelError);
     ASSERT_EQ(run.notices.size(), 1u);
     EXPECT_EQ(run.notices[0].report.text, c.report);

@@ -27,6 +27,10 @@ Report MakeReport(const TranslatorState& s, std::string_view message);
 // Reports a model error; never returns.
 [[noreturn]] void FatalError(TranslatorState& s, std::string_view message);
 
+// Reports a model error of node `node` as a whole, found when the scanner has left the node:
+// at the node's header, on the line that ends it, at the first item of that line.
+[[noreturn]] void NodeHeaderError(TranslatorState& s, int node, std::string_view message);
+
 // Shows a warning and returns; nothing of the translation changes.
 void Warning(TranslatorState& s, std::string_view message);
 

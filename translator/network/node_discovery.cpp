@@ -286,6 +286,17 @@ bool FindDeclLine(TranslatorState& s) {
   return false;
 }
 
+// After a network section that ran to the end of the source the scanner stands on the tail
+// sentinel, past the model's last line: it goes back to that line, the END. line, at its first
+// item, so that the report names a line of the model.
+void StandOnLastLine(TranslatorState& s) {
+  if (s.CurLine == 0) return;
+  --s.CurLine;
+  --s.LineNo;
+  s.Col = 1;
+  while (s.Lines[static_cast<std::size_t>(s.CurLine)].At(s.Col) == ' ') ++s.Col;
+}
+
 }  // namespace
 
 void DiscoverNodes(TranslatorState& s) {
@@ -298,6 +309,7 @@ void DiscoverNodes(TranslatorState& s) {
   s.NodeCount = 0;
   s.NodeIndexByName.Clear();
   const bool initFound = ReadNetworkSection(s);
+  if (!initFound) StandOnLastLine(s);
   if (s.NodeCount == 0) FatalError(s, "no nodes found");
   if (!initFound) FatalError(s, "INIT missing or misplaced");
   s.SectionLines[1] = s.LineNo;

@@ -140,7 +140,8 @@ void AddListNames(TranslatorState& s, int k, std::string_view kind, int count) {
 // and slots in the list arrays, and a node array of absurd size would otherwise make the
 // translator number lists without end.
 int TakeLists(TranslatorState& s, int k, long long count) {
-  if (s.NextListNumber - 1 + count > kMaxListCount) FatalError(s, "node with illegal subscript " + Node(s, k).Name);
+  if (s.NextListNumber - 1 + count > kMaxListCount)
+    NodeHeaderError(s, k, "node with illegal subscript " + Node(s, k).Name);
   const int first = s.NextListNumber;
   s.NextListNumber += static_cast<int>(count);
   return first;
@@ -191,7 +192,7 @@ void ResolveSuccessors(TranslatorState& s, int k) {
   }
   for (NodeLink& link : node.Successors) {
     link.Node = s.NodeIndexByName.Find(link.Name);
-    if (link.Node == 0) FatalError(s, "not defined succesor " + link.Name);
+    if (link.Node == 0) NodeHeaderError(s, k, "not defined succesor " + link.Name);
   }
 }
 
@@ -205,7 +206,7 @@ void ResolveNodeEndsAndSuccessors(TranslatorState& s) {
     // one activity flag, one first-step flag and one clock (ino selects what it does, not an
     // element), so an array of them has nothing its generated code could compile against.
     if (node.Size < 1 || node.Size > kMaxNodeSize || (node.Type == 'C' && node.Size > 1))
-      FatalError(s, "node with illegal subscript " + node.Name);
+      NodeHeaderError(s, k, "node with illegal subscript " + node.Name);
     if (!node.Successors.empty()) {
       ResolveSuccessors(s, k);
     } else if (TakesDefaultSuccessor(s, k)) {
@@ -222,9 +223,9 @@ void CheckLink(TranslatorState& s, int k, int p) {
   const NodeRecord& from = Node(s, k);
   NodeRecord& to = Node(s, p);
   if (from.Type == 'C') to.HasCPredecessor = true;
-  if (to.Type == 'I') FatalError(s, "I type node succesor of " + from.Name);
-  if (to.Type == 'C' && from.Type != 'C') FatalError(s, "C type node succesor of " + from.Name);
-  if (from.Type == 'L' && to.Type == 'L') FatalError(s, "L type node succesor of L type node " + from.Name);
+  if (to.Type == 'I') NodeHeaderError(s, k, "I type node succesor of " + from.Name);
+  if (to.Type == 'C' && from.Type != 'C') NodeHeaderError(s, k, "C type node succesor of " + from.Name);
+  if (from.Type == 'L' && to.Type == 'L') NodeHeaderError(s, k, "L type node succesor of L type node " + from.Name);
 }
 
 void BuildPredecessors(TranslatorState& s, FirstLinks& first) {
@@ -254,18 +255,18 @@ void NumberInternalLists(TranslatorState& s) {
 // Pass 4, one rule per node type.
 
 void RequirePredecessors(TranslatorState& s, int k) {
-  if (Node(s, k).Predecessors.empty()) FatalError(s, "Node " + Node(s, k).Name + " without predecessor");
+  if (Node(s, k).Predecessors.empty()) NodeHeaderError(s, k, "Node " + Node(s, k).Name + " without predecessor");
 }
 
 void OrganiseANode(TranslatorState& s, const FirstLinks&, int k) {
-  if (!Node(s, k).Predecessors.empty()) FatalError(s, "Node " + Node(s, k).Name + " with predecessor");
+  if (!Node(s, k).Predecessors.empty()) NodeHeaderError(s, k, "Node " + Node(s, k).Name + " with predecessor");
 }
 
 // An O node takes messages only through an entry list declared in MESSAGES/NODES.
 void OrganiseONode(TranslatorState& s, const FirstLinks& first, int k) {
   NodeRecord& node = Node(s, k);
   if (node.Predecessors.empty()) return;
-  if (node.EntryList == 0) FatalError(s, "Node " + node.Name + " without EL");
+  if (node.EntryList == 0) NodeHeaderError(s, k, "Node " + node.Name + " without EL");
   NumberEntryLists(s, k);
   SetPredecessorLists(s, first, k);
 }
@@ -291,7 +292,7 @@ void OrganiseGateOrResource(TranslatorState& s, const FirstLinks& first, int k) 
   if (queue == nullptr) {
     NumberEntryLists(s, k);
   } else if (!queue->Successors.empty() && queue->Successors.front().Node == k) {
-    if (queue->Size != node.Size) FatalError(s, "mismatch dimension nodes " + node.Name + " " + queue->Name);
+    if (queue->Size != node.Size) NodeHeaderError(s, k, "mismatch dimension nodes " + node.Name + " " + queue->Name);
     node.EntryList = queue->InternalList;
     node.SubEntryList = queue->SubEntryList;
     node.EntryListCount = queue->Size;
@@ -301,9 +302,9 @@ void OrganiseGateOrResource(TranslatorState& s, const FirstLinks& first, int k) 
 
 void OrganiseLNode(TranslatorState& s, const FirstLinks& first, int k) {
   const NodeRecord& node = Node(s, k);
-  if (node.Predecessors.empty()) FatalError(s, "L type node without predecessor " + node.Name);
+  if (node.Predecessors.empty()) NodeHeaderError(s, k, "L type node without predecessor " + node.Name);
   if (!node.Successors.empty() && Node(s, node.Successors.front().Node).Type == 'E')
-    FatalError(s, "node E first succesor of " + node.Name);
+    NodeHeaderError(s, k, "node E first succesor of " + node.Name);
   NumberEntryLists(s, k);
   SetPredecessorLists(s, first, k);
 }
@@ -312,8 +313,8 @@ void OrganiseLNode(TranslatorState& s, const FirstLinks& first, int k) {
 // size); a feeding L node's queue serves as that link's list.
 void OrganiseDNode(TranslatorState& s, const FirstLinks& first, int k) {
   NodeRecord& node = Node(s, k);
-  if (node.Predecessors.empty()) FatalError(s, "D type node without predecessor " + node.Name);
-  if (node.Size > 1) FatalError(s, "subscripted node D ");
+  if (node.Predecessors.empty()) NodeHeaderError(s, k, "D type node without predecessor " + node.Name);
+  if (node.Size > 1) NodeHeaderError(s, k, "subscripted node D ");
   node.EntryListCount = 0;
   for (NodeLink& link : node.Predecessors) {
     const NodeRecord& q = Node(s, link.Node);

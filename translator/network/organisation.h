@@ -22,8 +22,9 @@ namespace talc {
 // On channel 1 it writes the message record types of I nodes, the list arrays, the state
 // vector, the storage of R and C nodes, the statistics records, blck, _tnl, the node tables and
 // the frequency-table names; on channel 3 the end of _upvr, _uprv, _upvro, _uprvo, _elim,
-// _newr, _inieli, _com, stat (when nothing is observed) and _aesva. The scanner is not moved:
-// the first broken type rule is reported at the position where the declaration pass called it.
+// _newr, _inieli, _com, stat (when nothing is observed) and _aesva. The first broken rule is
+// reported at the header of the node it is about (the line that ends the header, at its first
+// item), wherever the declaration pass called organisation; without one the scanner is not moved.
 void OrganiseNetwork(TranslatorState& s);
 
 // Adds the case elements of one message type (its number as text) to _upvr and to the case lists

@@ -30,12 +30,7 @@ void Row(TranslatorState& s, bool force, int row, std::initializer_list<std::pai
 // after the code for the next node's header): reported at this node's header, at the first item
 // of the line that ends it.
 [[noreturn]] void NodeError(TranslatorState& s, std::string_view message) {
-  const NodeRecord& node = CurrentRecord(s);
-  s.CurLine = node.HeaderEndLineRef;
-  s.LineNo = node.HeaderEndLine;
-  s.Col = 1;
-  while (s.Lines[static_cast<std::size_t>(s.CurLine)].At(s.Col) == ' ') ++s.Col;
-  FatalError(s, message);
+  NodeHeaderError(s, s.CurrentNode, message);
 }
 
 // Name, or for a node array Name[element] (Name[ino] without one).

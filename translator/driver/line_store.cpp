@@ -109,16 +109,11 @@ Inside Walk(std::string_view text, Inside in, bool& codeSeen) {
 // vanish from the model unnoticed (a statement past column 80 would simply not be there), so it
 // is a model error at the first lost column. The lines up to NETWORK (never read as code) and
 // the END. line are not looked at; "#" lines are Pascal text copied as they stand.
-void CheckCutLines(TranslatorState& s, std::string_view bytes) {
-  const int endLine = static_cast<int>(s.Lines.size()) - 2;  // the END. line, before the sentinel
+// `lastCut` is the index of the last line before END. that is longer than a line's capacity: most
+// models have none, or only in their heading's comment, and the walk ends with it.
+void CheckCutLines(TranslatorState& s, std::string_view bytes, int lastCut) {
   std::size_t pos = 0;
   std::string_view text;
-  // Most models have no line that long, or only in their heading's comment: the walk ends with
-  // the last one.
-  int lastCut = 0;
-  for (int index = 0; index < endLine && NextLine(bytes, pos, text); ++index)
-    if (text.size() > static_cast<std::size_t>(kLineCapacity)) lastCut = index;
-  pos = 0;
   Inside in = Inside::kCode;
   bool afterNetwork = false;
   for (int index = 0; index <= lastCut && NextLine(bytes, pos, text); ++index) {
@@ -150,9 +145,9 @@ void CheckCutLines(TranslatorState& s, std::string_view bytes) {
   }
 }
 
-}  // namespace
-
-void StoreModelText(TranslatorState& s, std::string_view bytes) {
+// StoreModelText; returns the index of the last line before END. that was cut (0 when none was,
+// or only the first).
+int StoreLines(TranslatorState& s, std::string_view bytes) {
   s.EndWord.clear();
   s.CopyThrough = false;
   s.DeclMode = 0;
@@ -168,8 +163,10 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
   char endWord[4];
   bool endWordTaken = false;
   bool ended = false;
+  int lastCut = 0;
   while (!ended && NextLine(bytes, pos, text)) {
     SourceLine& line = AppendLine(s, text);
+    const bool cut = text.size() > static_cast<std::size_t>(kLineCapacity);
     // A TAB past the stored columns changes nothing, so only those are looked at.
     char* const stored = line.buf.data();
     if (std::memchr(stored, '\t', static_cast<std::size_t>(line.len)) != nullptr) std::replace(stored, stored + line.len, '\t', ' ');
@@ -177,6 +174,7 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
       endWordTaken = true;
       ended = std::string_view(endWord, 4) == "END.";
     }
+    if (cut && !ended) lastCut = static_cast<int>(s.Lines.size()) - 1;
     ++s.LineNo;
   }
   if (endWordTaken) s.EndWord.assign(endWord, 4);
@@ -192,15 +190,19 @@ void StoreModelText(TranslatorState& s, std::string_view bytes) {
     Trace(s, "");
   }
   s.CurLine = 0;
+  return lastCut;
 }
+
+}  // namespace
+
+void StoreModelText(TranslatorState& s, std::string_view bytes) { StoreLines(s, bytes); }
 
 void ReadModel(TranslatorState& s) {
   Trace(s, "ENTRADA A CREALIN");
   std::FILE* f = s.ModelFile;
   s.ModelFile = nullptr;
   const std::string bytes = ReadAndClose(f, ResolvePath(s, s.ModelPath));
-  StoreModelText(s, bytes);
-  CheckCutLines(s, bytes);
+  if (const int lastCut = StoreLines(s, bytes); lastCut > 0) CheckCutLines(s, bytes, lastCut);
 }
 
 bool FindNetwork(TranslatorState& s) {

@@ -81,6 +81,8 @@ TEST(DiscoverNodes, ReadsNodeHeaders) {
       {"a header over two lines", "A (I)\n   B ::", "A I -> B[1] @4:8 M1"},
       {"names are cut to 23 characters", "ABCDEFGHIJKLMNOPQRSTUVWXYZ (I) ABCDEFGHIJKLMNOPQRSTUVWXYZ1 ::",
        "ABCDEFGHIJKLMNOPQRSTUVW I -> ABCDEFGHIJKLMNOPQRSTUVW[1] @3:62 M1"},
+      {"a subscript item is cut to 23 characters", "A X[ABCDEFGHIJKLMNOPQRSTUVWXYZ] ::",
+       "A A -> X[ABCDEFGHIJKLMNOPQRSTUVW] @3:35 M1"},
       {"node code is passed over", "A (I) B ::\n  X := 3;\n  IF X > 2 THEN Y := 1;\nB (E) ::",
        "A I -> B[1] @3:11 M1; B E @6:9"},
       {"two successors without a comma are no header", "Z ::\nA B C ::", "Z O @3:5 M1"},

@@ -27,7 +27,8 @@ struct HeaderReading {
   bool atVar = false;       // the header ended at VAR, where the node's code begins
 };
 
-std::string CutName(std::string_view text) { return std::string(text.substr(0, kNameCapacity)); }
+// The item as a name: what passes the name capacity is cut off.
+NameText CutName(std::string_view text) { return NameText(text); }
 
 // A letter outside the eight node types makes an O node.
 char NodeTypeOf(char letter) {
@@ -184,7 +185,7 @@ void AcceptNode(TranslatorState& s, HeaderReading& h, int firstLine) {
 }
 
 // A candidate that is no header is passed over, with a warning while no node has been found.
-void PassOverCandidate(TranslatorState& s, const std::string& name) {
+void PassOverCandidate(TranslatorState& s, const NameText& name) {
   if (s.TraceMode) Trace(s, "NO ES NODO: " + name);
   if (s.NodeCount == 0) Warning(s, "Not a Node");
 }
@@ -207,7 +208,7 @@ void ReadNodeHeader(TranslatorState& s, bool& newModule) {
   // record is made for them. Once a node has been found an assignment is turned away silently,
   // so it is seen even before that item is read, unless the trace, which shows every item, is on.
   if (s.NodeCount > 0 && !s.TraceMode && AssignmentFollows(s)) return;
-  std::string name = CutName(s.ItemText);
+  const NameText name = CutName(s.ItemText);
   const int firstLine = s.LineNo;
   NextItem(s);
   if (!s.ItemNonEmpty && s.CurCh != '(' && s.CurCh != '[' && !AtHeaderEnd(s)) {
@@ -215,7 +216,7 @@ void ReadNodeHeader(TranslatorState& s, bool& newModule) {
     return;
   }
   HeaderReading h;
-  h.node.Name = std::move(name);
+  h.node.Name = name;
   h.node.Type = h.node.Name.empty() ? 'O' : NodeTypeOf(h.node.Name[0]);
   h.node.ModuleStart = newModule || s.NodeCount == 0 ? s.ModuleNumber : 0;
   while (h.accepted && !AtHeaderEnd(s) && !h.atVar) {

@@ -538,10 +538,14 @@ std::size_t LinkCount(const TranslatorState& s) {
 
 void OrganiseNetwork(TranslatorState& s) {
   ResolveNodeEndsAndSuccessors(s);
-  FirstLinks first(LinkCount(s));
-  BuildPredecessors(s, first);
-  NumberInternalLists(s);
-  ApplyTypeRules(s, first);
+  {
+    // The table of first links is given back once the lists are numbered, before the writing
+    // steps begin to allocate.
+    FirstLinks first(LinkCount(s));
+    BuildPredecessors(s, first);
+    NumberInternalLists(s);
+    ApplyTypeRules(s, first);
+  }
   s.ListCountText = ListCount(s);
 
   WriteListDeclarations(s);

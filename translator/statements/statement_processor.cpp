@@ -198,7 +198,7 @@ void CheckBlockEnd(TranslatorState& s) {
     s.platform.Out("En procedimiento INIT");
   } else {
     const bool known = s.CurrentNode >= 1 && s.CurrentNode <= s.NodeCount;
-    s.platform.Out("Ver nodo " + (known ? s.NodeTable[s.CurrentNode].Name : std::string()));
+    s.platform.Out("Ver nodo " + (known ? s.NodeTable[s.CurrentNode].Name : NameText()));
   }
   if (s.OpenBegins != 0) FatalError(s, "BEGIN END do not match in INIT or previous node");
   if (s.OpenCases != 0) FatalError(s, "CASE END do not match in INIT or previous node");

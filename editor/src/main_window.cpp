@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -87,6 +88,9 @@ void MainWindow::createEditor() {
   font.setFixedPitch(true);
   font.setPixelSize(14);
   Memo1_->setFont(font);
+  // Tab stops on the character grid, every TabColumns columns as on paper, so that a tab lines
+  // up with blanks (Qt's own stops are 80 pixels apart, between two columns).
+  Memo1_->setTabStopDistance(TabColumns * QFontMetricsF(Memo1_->font()).horizontalAdvance(' '));
   // White on blue; the selection is shown inverted and stays visible without the focus.
   QPalette palette = Memo1_->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -365,11 +369,15 @@ bool MainWindow::writeModel(const QString& path) {
   // The old file is replaced only once the new text is completely written; in a folder that
   // takes no temporary file beside it, the model is written in place.
   file.setDirectWriteFallback(true);
-  const QByteArray bytes = encodeModel(modelTextOf(*Memo1_->document()), latin1_, crlf_, bom_);
+  const QString text = modelTextOf(*Memo1_->document());
+  const QByteArray bytes = encodeModel(text, latin1_, crlf_, bom_);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     notices_->message(Notices::Kind::Error, "Cannot save " + path + ": " + file.errorString());
     return false;
   }
+  // A Latin-1 model that gained characters beyond Latin-1 is a UTF-8 file now: later saves keep
+  // it UTF-8, and the translator's reports on it are read as UTF-8.
+  latin1_ = latin1_ && fitsLatin1(text);
   unsavedChanges_ = false;
   updateTitle();
   return true;

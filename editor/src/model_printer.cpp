@@ -7,12 +7,31 @@
 #include <QPainter>
 #include <QPrinter>
 
+namespace {
+
+// The painter would put a tab at its own stops, counted from the page's edge and not from the
+// model line: a tab becomes the blanks up to the next stop of the editor's (every TabColumns).
+QString expandTabs(const QString& line) {
+  if (!line.contains('\t'))
+    return line;
+  QString expanded;
+  for (const QChar c : line) {
+    if (c == '\t')
+      expanded += QString(TabColumns - expanded.size() % TabColumns, ' ');
+    else
+      expanded += c;
+  }
+  return expanded;
+}
+
+}  // namespace
+
 QStringList printedLines(const QStringList& modelLines) {
   QStringList lines;
   for (int i = 0; i < 6; ++i)
     lines << QString();
   for (const QString& line : modelLines)
-    lines << "         " + line;
+    lines << "         " + expandTabs(line);
   return lines;
 }
 

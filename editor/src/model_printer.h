@@ -7,7 +7,10 @@
 class QFont;
 class QPrinter;
 
-// The lines as they go to the printer.
+// The editor's tab stops, in columns; the printed lines have theirs at the same places.
+constexpr int TabColumns = 8;
+
+// The lines as they go to the printer, with their tabs expanded to blanks.
 QStringList printedLines(const QStringList& modelLines);
 
 // Prints `modelLines` on `printer` in `font` (the editor's); the print job ends on return.

@@ -26,15 +26,17 @@ ModelText decodeModel(const QByteArray& bytes) {
   return model;
 }
 
+bool fitsLatin1(const QString& text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; });
+}
+
 QByteArray encodeModel(const QString& text, bool latin1, bool crlf, bool bom) {
   QString written = text;
   if (!written.isEmpty() && !written.endsWith('\n'))
     written += '\n';
   if (crlf)
     written.replace("\n", "\r\n");
-  const bool fitsLatin1 =
-      std::all_of(written.cbegin(), written.cend(), [](QChar c) { return c.unicode() < 256; });
-  if (latin1 && fitsLatin1)
+  if (latin1 && fitsLatin1(written))
     return written.toLatin1();
   return bom ? utf8Bom + written.toUtf8() : written.toUtf8();
 }

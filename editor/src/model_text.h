@@ -16,6 +16,9 @@ struct ModelText {
 
 ModelText decodeModel(const QByteArray& bytes);
 
+// Every character of `text` is one Latin-1 can hold.
+bool fitsLatin1(const QString& text);
+
 // The file's bytes for `text`: every line ends with a line break, the last one too. A Latin-1
 // text that has gained characters Latin-1 cannot hold is written as UTF-8 instead; a UTF-8 text
 // with `bom` begins with the byte-order mark.

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -22,6 +23,13 @@ bool matchesAt(const QString& text, int position, const QString& searchText, boo
     if (mapped(charAt(text, position + i), matchCase) != mapped(searchText.at(i), matchCase))
       return false;
   return true;
+}
+
+// The editor's text with its offsets. toPlainText() would turn no-break spaces into blanks, so
+// that a find text holding one could never be found; the raw text keeps them, and separates the
+// lines with paragraph separators, one character each as "\n" is.
+QString editorText(const QPlainTextEdit* editor) {
+  return editor->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
 }
 
 // Replaces the selection, within the edit block of the replacements before it when `joinEdit`.
@@ -110,7 +118,7 @@ int SearchBuffer(const QString& text, int textLength, int selectionStart, int se
 }
 
 bool SearchEditor(QPlainTextEdit* editor, const QString& searchText, const SearchOptions& options) {
-  const QString text = editor->toPlainText();
+  const QString text = editorText(editor);
   if (searchText.isEmpty() || text.isEmpty())
     return false;
   QTextCursor cursor = editor->textCursor();

@@ -1,11 +1,12 @@
 // The pure parts of talpad: file-name derivations, look-ups, command lines, the translator's
-// diagnostics, model text encodings and the Go Line answer.
+// diagnostics, model text encodings, the Go Line answer and the printed lines.
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "caret_status.h"
 #include "compile_pipeline.h"
 #include "model_paths.h"
+#include "model_printer.h"
 #include "model_text.h"
 #include "test_support.h"
 #include "translator_report.h"
@@ -30,6 +31,8 @@ private slots:
   void characterIndex();
   void lineNumber_data();
   void lineNumber();
+  void printedTabs_data();
+  void printedTabs();
 };
 
 void ModelPathsTest::derive_data() {
@@ -254,6 +257,25 @@ void ModelPathsTest::lineNumber() {
   QFETCH(QString, answer);
   QFETCH(int, number);
   QCOMPARE(parseLineNumber(answer).value_or(-1000), number);
+}
+
+// A tab goes to the next stop of 8 columns of the model line; the 9 blanks of the margin come
+// before it and do not count.
+void ModelPathsTest::printedTabs_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("printed");
+  QTest::newRow("no tab") << "A B" << "A B";
+  QTest::newRow("leading tab") << "\tC" << "        C";
+  QTest::newRow("after a word") << "AB\tC" << "AB      C";
+  QTest::newRow("at a stop") << "ABCDEFGH\tI" << "ABCDEFGH        I";
+  QTest::newRow("two tabs") << "\t\tX" << QString(16, ' ') + "X";
+}
+
+void ModelPathsTest::printedTabs() {
+  QFETCH(QString, line);
+  const QStringList lines = printedLines({line});
+  QCOMPARE(lines.size(), 7);
+  QTEST(lines.last().mid(9), "printed");
 }
 
 QTEST_GUILESS_MAIN(ModelPathsTest)

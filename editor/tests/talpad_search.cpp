@@ -26,6 +26,7 @@ private slots:
   void findNextSelectsEachHit();
   void findNextReportsNotFound_data();
   void findNextReportsNotFound();
+  void findNoBreakSpace();
   void searchAgainAfterFind();
   void replaceSelectionThenNextHit();
   void replaceAll();
@@ -195,6 +196,23 @@ void SearchTest::findNextReportsNotFound() {
   QTEST(notices->take().join('|'), "shown");
   QCOMPARE(selectionStart(), 3);
   QCOMPARE(selection(), QString("EL"));
+}
+
+// A no-break space is a character of its own: a find text holding one (copied from the model)
+// finds it, and a blank does not.
+void SearchTest::findNoBreakSpace() {
+  const QString noBreak = QString("a") + QChar(QChar::Nbsp) + "b";
+  setText("a b " + noBreak, 0, 0);
+  window->Find1Click();
+  window->findDialog()->findEdit()->setText(noBreak);
+  QTest::mouseClick(window->findDialog()->findNextButton(), Qt::LeftButton);
+  QCOMPARE(selectionStart(), 4);
+  window->findDialog()->findEdit()->setText("a b");
+  window->editor()->moveCursor(QTextCursor::Start);
+  QTest::mouseClick(window->findDialog()->findNextButton(), Qt::LeftButton);
+  QCOMPARE(selectionStart(), 0);
+  QTest::mouseClick(window->findDialog()->findNextButton(), Qt::LeftButton);
+  QCOMPARE(notices->take(), QStringList({"information: Cannot find \"a b\"."}));
 }
 
 void SearchTest::searchAgainAfterFind() {

@@ -13,9 +13,11 @@
 #include <QTest>
 #include <unistd.h>
 
+#include "compile_pipeline.h"
 #include "main_window.h"
 #include "recording_notices.h"
 #include "test_support.h"
+#include "translator_report.h"
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -41,6 +43,7 @@ private slots:
   void saveAsAsksBeforeReplacingCompletedName();
   void saveKeepsLineEndsAndEncoding();
   void saveInReadOnlyFolder();
+  void latin1ModelSavedAsUtf8StaysUtf8();
   void openThenSaveChangesNoBytes_data();
   void openThenSaveChangesNoBytes();
   void undoKeepsTheModifiedFlag_data();
@@ -50,6 +53,7 @@ private slots:
   void compileOptionsFlip();
   void goLine_data();
   void goLine();
+  void tabStopsOnTheColumns();
   void printToPdf();
   void printCancelled();
   void printToUnwritableFile();
@@ -357,6 +361,24 @@ void WindowTest::saveKeepsLineEndsAndEncoding() {
   QVERIFY(window->editor()->document()->isModified());
 }
 
+// Once a Latin-1 model has been saved as UTF-8 (it gained a character beyond Latin-1), the file
+// is UTF-8: the next save writes UTF-8 even without that character, and a translator column,
+// counted in bytes of the UTF-8 line, puts the caret on the right character.
+void WindowTest::latin1ModelSavedAsUtf8StaysUtf8() {
+  const QString path = model("upgraded.tpn", "{ a\xf1o }\n");
+  window->openModel(path);
+  window->editor()->insertPlainText(QString::fromUtf8("\xe2\x82\xac"));
+  QVERIFY(window->Save1Click());
+  QCOMPARE(readFile(path), QByteArray("\xe2\x82\xac{ a\xc3\xb1o }\n"));
+  // Byte 9 of "€{ año }" is the "o" after the ñ, the sixth character.
+  emit window->pipeline()->translationError({path, 1, 9, true, "bad"});
+  QCOMPARE(window->editor()->textCursor().positionInBlock(), 5);
+  window->editor()->moveCursor(QTextCursor::Start);
+  QTest::keyClick(window->editor(), Qt::Key_Delete);
+  QVERIFY(window->Save1Click());
+  QCOMPARE(readFile(path), QByteArray("{ a\xc3\xb1o }\n"));
+}
+
 // Save writes the file in place when the folder takes no temporary file beside it.
 void WindowTest::saveInReadOnlyFolder() {
   if (geteuid() == 0)
@@ -499,6 +521,19 @@ void WindowTest::goLine() {
   window->GoLine1Click();
   QTEST(notices->take().join('|'), "shown");
   QTEST(window->statusText(), "status");
+}
+
+// A tab stops where 8 blanks end, on screen as on paper.
+void WindowTest::tabStopsOnTheColumns() {
+  window->editor()->setPlainText("\tX\n        X\nAB\tX");
+  QList<int> lefts;
+  for (const int offset : {1, 11, 16}) {
+    QTextCursor cursor(window->editor()->document());
+    cursor.setPosition(offset);
+    lefts << window->editor()->cursorRect(cursor).left();
+  }
+  QCOMPARE(lefts[0], lefts[1]);
+  QCOMPARE(lefts[2], lefts[1]);
 }
 
 void WindowTest::printToPdf() {

@@ -180,13 +180,6 @@ void EmitWithChecks(TranslatorState& s, int channel, bool force) {
   if (s.TraceMode) TraceEmit(s, channel, nullptr);
 }
 
-void FlushChannel(TranslatorState& s, int channel) {
-  if (!IsChannel(channel)) return;
-  OutputChannel& ch = s.Channels[channel];
-  ch.File.WriteLine(ch.Pending);
-  ch.Pending.clear();
-}
-
 std::string SubstituteTemplate(std::string_view tmpl, char placeholder, std::string_view replacement) {
   PieceText result;
   Substitute(result, tmpl, placeholder, replacement);

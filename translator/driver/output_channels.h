@@ -41,8 +41,14 @@ inline void Emit(TranslatorState& s, int channel, bool force) {
 }
 
 // Writes the pending line of `channel` as one line (an empty pending line gives an empty line)
-// and empties it. Channels other than 1 to 9 do nothing.
-void FlushChannel(TranslatorState& s, int channel);
+// and empties it. Channels other than 1 to 9 do nothing. The scanner ends most copied model
+// lines with it, so, as Emit, it is made where it is called.
+inline void FlushChannel(TranslatorState& s, int channel) {
+  if (channel < 1 || channel > kChannelCount) return;
+  OutputChannel& ch = s.Channels[channel];
+  ch.File.WriteLine(ch.Pending);
+  ch.Pending.clear();
+}
 
 // The template with every occurrence of `placeholder` replaced, left to right, by `replacement`;
 // template and replacement are cut to 81 characters first and the result is kept to 81.

@@ -39,6 +39,7 @@ void OutputFile::Create() {
   written_ = 0;
   used_ = 0;
   if (block_ == nullptr) block_.reset(new char[kBlockSize]);
+  room_ = kBlockSize;
 }
 
 // A line that does not fit behind the lines buffered: they are written first, and a line longer
@@ -111,6 +112,7 @@ void OutputFile::FlushBuffer() {
 void OutputFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
+  room_ = 0;
   try {
     FlushBuffer();
   } catch (...) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/piece_text.h"
+
 namespace talc {
 
 // An I/O failure: a file that cannot be opened, created or written. It ends the run with exit
@@ -35,13 +37,24 @@ class OutputFile {
   void Create();
   // Appends one line and its LF; throws IoError when the file is not open or cannot be written.
   void WriteLine(std::string_view line) {
-    if (fd_ >= 0 && line.size() < kBlockSize - used_) {
+    if (used_ + line.size() < room_) {
       std::memcpy(block_.get() + used_, line.data(), line.size());
       used_ += line.size();
       block_[used_++] = '\n';
       return;
     }
     WriteLineSlowly(line);
+  }
+  // WriteLine of a piece (a channel's pending line): its whole buffer is copied, a copy of a fixed
+  // size made without a call, and the LF then stands on the byte after its text.
+  void WriteLine(const PieceText& line) {
+    if (used_ + PieceText::kCapacity < room_) {
+      std::memcpy(block_.get() + used_, line.data(), PieceText::kCapacity);
+      used_ += line.size();
+      block_[used_++] = '\n';
+      return;
+    }
+    WriteLineSlowly(line.view());
   }
   // Appends the lines of the file `source` as they stand, copied by the system from file to file
   // or else read block by block (an unterminated last line gets its LF); throws IoError when
@@ -69,6 +82,8 @@ class OutputFile {
   std::size_t written_ = 0;             // bytes handed to the file since it was created
   std::unique_ptr<char[]> block_;       // lines not yet handed to the file, kBlockSize bytes
   std::size_t used_ = 0;                // bytes of block_ in use
+  std::size_t room_ = 0;                // kBlockSize while the file is open, else 0, so that one
+                                        // comparison tells that a line can be buffered
 };
 
 // Removes a file; a file that does not exist, or any other failure, is ignored.

@@ -81,6 +81,8 @@ class PieceText {
   }
   // The buffer itself, for a text written into it in place; resize then says how long it is.
   char* data() { return text_.data(); }
+  // The whole buffer, the text and what stands after it, kCapacity initialised bytes.
+  const char* data() const { return text_.data(); }
   void resize(std::size_t size) { size_ = size < kCapacity ? size : kCapacity; }
   PieceText& operator+=(std::string_view text) {
     append(text);

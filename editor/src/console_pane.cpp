@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "program_start.h"
@@ -73,6 +74,7 @@ bool ConsolePane::run(const QString& program, const QString& folder) {
     return false;
   title_->setText("Simulation: " + QFileInfo(program).fileName());
   output_->clear();
+  write_ = QTextCursor(output_->document());
   show();
   stop_->setEnabled(true);
   input_->setEnabled(true);
@@ -105,17 +107,45 @@ QString ConsolePane::title() const { return title_->text(); }
 
 QString ConsolePane::outputText() const { return output_->toPlainText(); }
 
+// Text of the pane's own (the typed input, how the program ended) goes at the end.
 void ConsolePane::append(const QString& text) {
-  QTextCursor end(output_->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(text);
+  write_ = QTextCursor(output_->document());
+  write_.movePosition(QTextCursor::End);
+  write_.insertText(text);
+  output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
+}
+
+// The program's output, as a terminal shows it: a carriage return goes back to the start of the
+// line and what follows writes over the line from there; a line feed ends the line (so CR LF is
+// a plain line end, also when the two come in different reads).
+void ConsolePane::writeOutput(const QString& text) {
+  qsizetype from = 0;
+  while (from < text.size()) {
+    qsizetype to = from;
+    while (to < text.size() && text.at(to) != '\r' && text.at(to) != '\n')
+      ++to;
+    if (to > from) {
+      const qsizetype length = to - from;
+      const int rest = write_.block().position() + write_.block().length() - 1 - write_.position();
+      write_.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor,
+                          int(qMin<qsizetype>(length, rest)));
+      write_.insertText(text.mid(from, length));
+    }
+    if (to == text.size())
+      break;
+    if (text.at(to) == '\r') {
+      write_.movePosition(QTextCursor::StartOfBlock);
+    } else {
+      write_.movePosition(QTextCursor::End);
+      write_.insertText("\n");
+    }
+    from = to + 1;
+  }
   output_->verticalScrollBar()->setValue(output_->verticalScrollBar()->maximum());
 }
 
 // A read may end inside a character; the decoder keeps its first bytes for the next read.
-void ConsolePane::readOutput() {
-  append(QString(decoder_.decode(process_.readAll())).remove('\r'));
-}
+void ConsolePane::readOutput() { writeOutput(decoder_.decode(process_.readAll())); }
 
 void ConsolePane::sendInput() {
   if (!isRunning())

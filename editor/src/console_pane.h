@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QStringDecoder>
+#include <QTextCursor>
 #include <QWidget>
 
 class QLabel;
@@ -41,6 +42,7 @@ protected:
 
 private:
   void append(const QString& text);
+  void writeOutput(const QString& text);
   void readOutput();
   void sendInput();
   void onFinished(int exitCode, QProcess::ExitStatus status);
@@ -48,6 +50,7 @@ private:
 
   QProcess process_;  // the simulation, when one runs
   QStringDecoder decoder_;  // its output; keeps a character split between two reads
+  QTextCursor write_;       // where its output goes on (a carriage return moves it back)
   QLabel* title_;
   QPlainTextEdit* output_;
   QLineEdit* input_;

@@ -257,7 +257,11 @@ void MainWindow::unCambio() {
     return;
   changeSuffix_ += " OnChange";
   StatusBar1_->setText(caretText_ + changeSuffix_);
-  if (!unsavedChanges_) {
+  // Text written into the editor as it starts, before any Open or New, is a new model as after
+  // New: "Untitled" with the modified mark in the title, and Compile offers Save As.
+  const bool untitled = !paths_.isBound() && !IsNewFile_;
+  IsNewFile_ = IsNewFile_ || untitled;
+  if (!unsavedChanges_ || untitled) {
     unsavedChanges_ = true;
     updateTitle();
   }
@@ -298,27 +302,19 @@ void MainWindow::bindModel(const QString& path) {
   IsNewFile_ = false;
 }
 
+// Open reads the file before it changes anything, so a file that cannot be read leaves the
+// window as it was. A file too large for the editor becomes the current model all the same, for
+// Compile and Run, with the editor empty: its encoding, line ends and byte-order mark are read
+// from the file itself, like everything else the window keeps of a model, so that nothing of the
+// previous model (the translator's reports read in its encoding, its caret text) stays behind.
 bool MainWindow::loadFile(const QString& path) {
-  const QFileInfo info(path);
   QFile file(path);
-  if (info.size() > MaxEditorFileSize) {
-    quiet_ = true;
-    Memo1_->clear();
-    clearModified();
-    quiet_ = false;
-    bindModel(path);
-    TooLarge_ = true;
-    unsavedChanges_ = false;
-    updateTitle();
-    notices_->message(Notices::Kind::Warning,
-                      "File too large. You can compile it, but use WordPad to see or modify");
-    return true;
-  }
   if (!file.open(QIODevice::ReadOnly)) {
     notices_->message(Notices::Kind::Error, "Cannot open " + path + ": " + file.errorString());
     return false;
   }
-  const ModelText model = decodeModel(file.readAll());
+  const bool tooLarge = file.size() > MaxEditorFileSize;
+  const ModelText model = tooLarge ? scanModel(file) : decodeModel(file.readAll());
   quiet_ = true;
   Memo1_->setPlainText(model.text);
   clearModified();
@@ -326,12 +322,15 @@ bool MainWindow::loadFile(const QString& path) {
   latin1_ = model.latin1;
   crlf_ = model.crlf;
   bom_ = model.bom;
-  TooLarge_ = false;
+  TooLarge_ = tooLarge;
   bindModel(path);
   unsavedChanges_ = false;
   updateTitle();
   changeSuffix_.clear();
   showCaret();
+  if (tooLarge)
+    notices_->message(Notices::Kind::Warning,
+                      "File too large. You can compile it, but use WordPad to see or modify");
   return true;
 }
 
@@ -339,10 +338,12 @@ bool MainWindow::openModel(const QString& path) {
   return loadFile(QFileInfo(path).absoluteFilePath());
 }
 
+// The file dialogs start in the current model's folder; without a model, in the folder of the
+// last file chosen.
 void MainWindow::ModelSelect() {
   if (!offerToSave())
     return;
-  const QString chosen = notices_->openFileName("Talpen files (*.tpn)");
+  const QString chosen = notices_->openFileName("Talpen files (*.tpn)", paths_.ModelFolder);
   if (chosen.isEmpty())
     return;
   loadFile(chosen);
@@ -400,7 +401,7 @@ bool MainWindow::SaveAs1Click() {
     notices_->message(Notices::Kind::Warning, "File too large, it was not loaded");
     return false;
   }
-  const QString chosen = notices_->saveFileName("Talpen file (*.tpn)");
+  const QString chosen = notices_->saveFileName("Talpen file (*.tpn)", paths_.ModelFolder);
   if (chosen.isEmpty())
     return false;
   const QString path = saveAsName(chosen);

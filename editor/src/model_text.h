@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 struct ModelText {
@@ -15,6 +16,11 @@ struct ModelText {
 };
 
 ModelText decodeModel(const QByteArray& bytes);
+
+// What decodeModel() would say of the whole of `file` (its encoding, line ends and byte-order
+// mark), found by reading it in pieces of `pieceSize` bytes from where it stands, for a file too
+// large to hold; the text stays empty.
+ModelText scanModel(QIODevice& file, qint64 pieceSize = 1 << 20);
 
 // Every character of `text` is one Latin-1 can hold.
 bool fitsLatin1(const QString& text);

@@ -28,15 +28,17 @@ bool QtNotices::confirm(const QString& text) {
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-QString QtNotices::openFileName(const QString& filter) {
-  const QString chosen = QFileDialog::getOpenFileName(parent_, "Open", lastFolder_, filter);
+QString QtNotices::openFileName(const QString& filter, const QString& folder) {
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent_, "Open", folder.isEmpty() ? lastFolder_ : folder, filter);
   if (!chosen.isEmpty())
     lastFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;
 }
 
-QString QtNotices::saveFileName(const QString& filter) {
-  const QString chosen = QFileDialog::getSaveFileName(parent_, "Save As", lastFolder_, filter);
+QString QtNotices::saveFileName(const QString& filter, const QString& folder) {
+  const QString chosen = QFileDialog::getSaveFileName(
+      parent_, "Save As", folder.isEmpty() ? lastFolder_ : folder, filter);
   if (!chosen.isEmpty())
     lastFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;

@@ -19,10 +19,10 @@ public:
   virtual void message(Kind kind, const QString& text) = 0;
   // A confirmation box with Yes and No; true for Yes.
   virtual bool confirm(const QString& text) = 0;
-  // The open and the save dialog with a filter such as "Talpen files (*.tpn)"; empty when
-  // cancelled.
-  virtual QString openFileName(const QString& filter) = 0;
-  virtual QString saveFileName(const QString& filter) = 0;
+  // The open and the save dialog with a filter such as "Talpen files (*.tpn)", starting in
+  // `folder` (when empty, wherever the implementation likes); empty when cancelled.
+  virtual QString openFileName(const QString& filter, const QString& folder) = 0;
+  virtual QString saveFileName(const QString& filter, const QString& folder) = 0;
   // An input box; nothing when cancelled.
   virtual std::optional<QString> askText(const QString& title, const QString& prompt,
                                          const QString& answer) = 0;
@@ -39,8 +39,8 @@ public:
   void setParent(QWidget* parent) { parent_ = parent; }
   void message(Kind kind, const QString& text) override;
   bool confirm(const QString& text) override;
-  QString openFileName(const QString& filter) override;
-  QString saveFileName(const QString& filter) override;
+  QString openFileName(const QString& filter, const QString& folder) override;
+  QString saveFileName(const QString& filter, const QString& folder) override;
   std::optional<QString> askText(const QString& title, const QString& prompt,
                                  const QString& answer) override;
   bool print(QPrinter& printer) override;
@@ -48,5 +48,5 @@ public:
 
 private:
   QWidget* parent_;
-  QString lastFolder_;  // where the file dialogs open: the folder of the last file chosen
+  QString lastFolder_;  // the folder of the last file chosen, where a dialog given none opens
 };

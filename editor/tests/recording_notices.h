@@ -14,6 +14,7 @@ public:
   QStringList shown;                   // every box, in order
   QQueue<bool> confirmAnswers;         // Yes or No; No when empty
   QQueue<QString> fileNames;           // for the open and save dialogs; cancel when empty
+  QStringList folders;                 // the folder each open or save dialog started in
   QQueue<std::optional<QString>> textAnswers;  // for input boxes; cancel when empty
   std::function<bool(QPrinter&)> printAnswer;  // sets the printer up; cancel when unset
   int printSetups = 0;
@@ -26,12 +27,14 @@ public:
     shown << "confirm: " + text;
     return !confirmAnswers.isEmpty() && confirmAnswers.dequeue();
   }
-  QString openFileName(const QString& filter) override {
+  QString openFileName(const QString& filter, const QString& folder) override {
     shown << "open: " + filter;
+    folders << folder;
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
   }
-  QString saveFileName(const QString& filter) override {
+  QString saveFileName(const QString& filter, const QString& folder) override {
     shown << "save: " + filter;
+    folders << folder;
     return fileNames.isEmpty() ? QString() : fileNames.dequeue();
   }
   std::optional<QString> askText(const QString& title, const QString& prompt,

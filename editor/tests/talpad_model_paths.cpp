@@ -1,5 +1,6 @@
 // The pure parts of talpad: file-name derivations, look-ups, command lines, the translator's
 // diagnostics, model text encodings, the Go Line answer and the printed lines.
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -199,6 +200,12 @@ void ModelPathsTest::modelText_data() {
   QTest::newRow("mark in latin-1") << QByteArray("\xef\xbb\xbfX\xf1\n")
                                    << QString::fromLatin1("\xef\xbb\xbfX\xf1\n") << true
                                    << false << false;
+  QTest::newRow("four-byte character") << QByteArray("{ \xf0\x9f\x98\x80 }\r\n")
+                                       << QString::fromUtf8("{ \xf0\x9f\x98\x80 }\n") << false
+                                       << true << false;
+  QTest::newRow("character cut short") << QByteArray("{ \xf0\x9f\x98\n")
+                                       << QString::fromLatin1("{ \xf0\x9f\x98\n") << true
+                                       << false << false;
 }
 
 void ModelPathsTest::modelText() {
@@ -214,6 +221,17 @@ void ModelPathsTest::modelText() {
   // Written back unchanged; a missing final line break is added.
   QCOMPARE(encodeModel(model.text, latin1, crlf, bom), file);
   QCOMPARE(encodeModel(model.text.chopped(1), latin1, crlf, bom), file);
+  // A file too large to hold is read in pieces, which may cut a character or a CR LF anywhere.
+  for (const qint64 pieceSize : {1, 2, 3, 5, 1 << 20}) {
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const ModelText scanned = scanModel(buffer, pieceSize);
+    const QByteArray row = QByteArray::number(pieceSize);
+    QVERIFY2(scanned.text.isEmpty(), row);
+    QVERIFY2(scanned.latin1 == latin1, row);
+    QVERIFY2(scanned.crlf == crlf, row);
+    QVERIFY2(scanned.bom == bom, row);
+  }
 }
 
 void ModelPathsTest::characterIndex_data() {

@@ -108,13 +108,17 @@ private slots:
   void windowStaysResponsive();
   void markerEndsTheWaitForALingeringTranslator();
   void compileOffersToSave();
+  void compileAfterNewOffersSaveAs_data();
   void compileAfterNewOffersSaveAs();
   void compileWithoutModelDoesNothing();
   void tooLargeFileCompiles();
+  void tooLargeFileReportsInItsOwnEncoding();
   void compileRefusesNameWithoutExtension();
   void runShowsTheSimulation();
   void runWithoutProgram();
   void runOutputSplitInsideACharacter();
+  void runOutputCarriageReturn_data();
+  void runOutputCarriageReturn();
   void runInputEndsWithCtrlD();
   void closingStopsThePrograms();
 
@@ -322,11 +326,26 @@ void PipelineTest::compileOffersToSave() {
   QVERIFY(!window->editor()->document()->isModified());
 }
 
+void PipelineTest::compileAfterNewOffersSaveAs_data() {
+  QTest::addColumn<bool>("startUp");
+  QTest::newRow("after New") << false;
+  // Text typed into the editor as talpad starts, with neither Open nor New, is a new model too.
+  QTest::newRow("typed at start-up") << true;
+}
+
 void PipelineTest::compileAfterNewOffersSaveAs() {
+  QFETCH(bool, startUp);
   writeScript(programs + "talc", translatorOk);
   writeScript(programs + "dwtp", buildOk);
-  window->NuevoFile();
+  if (startUp) {
+    delete window;
+    window = new MainWindow(notices, programs);
+  } else {
+    window->NuevoFile();
+  }
   QTest::keyClicks(window->editor(), "MODEL FRESH;");
+  QCOMPARE(window->windowTitle(), QString("TALPEN - Untitled[*]"));
+  QVERIFY(window->isWindowModified());
   window->Compilar();  // Save As cancelled: nothing is compiled
   QCOMPARE(notices->take(), QStringList({"save: Talpen file (*.tpn)"}));
   QVERIFY(!window->pipeline()->isBusy());
@@ -365,6 +384,26 @@ void PipelineTest::tooLargeFileCompiles() {
   QCOMPARE(QFileInfo(big).size(), MainWindow::MaxEditorFileSize + 7);
   window->Ejecutar();
   QTRY_VERIFY_WITH_TIMEOUT(window->consolePane()->outputText().contains("Simulation ready"), 10000);
+}
+
+// A translator's report on a file too large for the editor is read in that file's encoding, not
+// in the encoding of the model that was open before it.
+void PipelineTest::tooLargeFileReportsInItsOwnEncoding() {
+  writeScript(programs + "talc", R"(printf '%s:1:7: error: bad name\n' "$1" >&2
+printf 'MODEL \303\251: bad name Lin: 1 Col: 7\n' >&2
+echo 'Fin precompilacion' > Testigo.MRK
+exit 3
+)");
+  writeFile(modelPath, "MODEL B\xe9;\r\n");
+  window->openModel(modelPath);
+  const QString big = inModels("big.tpn");
+  writeFile(big, "MODEL \xc3\xa9;\n" + QByteArray(MainWindow::MaxEditorFileSize, ' ') + "\n");
+  window->openModel(big);
+  notices->take();
+  QCOMPARE(compileAndWait(), CompilePipeline::Outcome::TranslationFailed);
+  QCOMPARE(notices->take(),
+           QStringList({QString::fromUtf8("error: MODEL é: bad name Lin: 1 Col: 7"),
+                        "error: TALPEN Syntax Error"}));
 }
 
 void PipelineTest::compileRefusesNameWithoutExtension() {
@@ -414,6 +453,30 @@ void PipelineTest::runOutputSplitInsideACharacter() {
   QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 10000);
   QVERIFY2(pane->outputText().startsWith(QString::fromUtf8("café ok\n")),
            qPrintable(pane->outputText()));
+}
+
+void PipelineTest::runOutputCarriageReturn_data() {
+  QTest::addColumn<QByteArray>("program");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("progress") << QByteArray("printf '50%%\\r60%%\\r70%%\\n'") << "70%\n";
+  QTest::newRow("shorter text overwrites the start")
+      << QByteArray("printf 'abcdef\\rXY\\n'") << "XYcdef\n";
+  QTest::newRow("CR LF ends a line") << QByteArray("printf 'one\\r\\ntwo\\r\\n'") << "one\ntwo\n";
+  QTest::newRow("CR LF in two reads")
+      << QByteArray("printf 'one\\r'; sleep 0.3; printf '\\ntwo\\n'") << "one\ntwo\n";
+  QTest::newRow("CR, then the next read")
+      << QByteArray("printf 'a\\n50%%\\r'; sleep 0.3; printf '60%%\\n'") << "a\n60%\n";
+}
+
+// A carriage return goes back to the start of the line, as at a terminal.
+void PipelineTest::runOutputCarriageReturn() {
+  QFETCH(QByteArray, program);
+  QFETCH(QString, shown);
+  writeScript(inModels("bank 1"), program + "\n");
+  window->Ejecutar();
+  ConsolePane* pane = window->consolePane();
+  QTRY_VERIFY_WITH_TIMEOUT(!pane->isRunning(), 10000);
+  QVERIFY2(pane->outputText().startsWith(shown + "\n--- ended"), qPrintable(pane->outputText()));
 }
 
 void PipelineTest::runInputEndsWithCtrlD() {

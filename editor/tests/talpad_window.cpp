@@ -38,6 +38,7 @@ private slots:
   void openKeepsTextWhenSaveFails();
   void tooLargeFile();
   void newDiscardsWithoutAsking();
+  void fileDialogsStartInTheModelsFolder();
   void saveAsNames_data();
   void saveAsNames();
   void saveAsAsksBeforeReplacingCompletedName();
@@ -289,7 +290,8 @@ void WindowTest::tooLargeFile() {
                         "modify"}));
   QVERIFY(window->TooLarge());
   QCOMPARE(window->editor()->toPlainText(), QString());
-  QCOMPARE(window->statusText(), QString("Line 1 Col 2"));
+  // The caret of the empty editor, not the one of the text before.
+  QCOMPARE(window->statusText(), QString("Line 1 Col 1"));
   QCOMPARE(window->paths().ModelFileName, path);
   // Neither Save nor Save As writes the empty editor over the file.
   QVERIFY(!window->Save1Click());
@@ -312,6 +314,16 @@ void WindowTest::newDiscardsWithoutAsking() {
   // The new text has no file: Save runs Save As.
   QVERIFY(!window->Save1Click());
   QCOMPARE(notices->take(), QStringList({"save: Talpen file (*.tpn)"}));
+}
+
+void WindowTest::fileDialogsStartInTheModelsFolder() {
+  window->ModelSelect();
+  QVERIFY(QDir(dir->path()).mkdir("sub"));
+  window->openModel(model("sub/a.tpn", "MODEL A;\n"));
+  window->ModelSelect();
+  window->SaveAs1Click();
+  // No model at first: the dialog chooses (the folder of the last file chosen).
+  QCOMPARE(notices->folders, QStringList({"", dir->path() + "/sub/", dir->path() + "/sub/"}));
 }
 
 void WindowTest::saveAsNames_data() {

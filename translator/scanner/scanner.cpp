@@ -186,10 +186,12 @@ bool CollectWord(TranslatorState& s) {
   char* w = word;
   const char* p = text + (s.Col - 1);
   for (;;) {
-    for (; p < lineEnd; ++p) {
-      const auto c = static_cast<unsigned char>(*p);
-      if (kWordStopTable[c]) break;
-      *w++ = kWordCharTable[c];
+    // The last column of a stored line holds EndMarker, or the blank that replaced it when the
+    // line was finished (passes that change a line in place write only these two there): a word
+    // stop either way, so a walk that begins on the line ends on it without a test of the end.
+    if (p < lineEnd) {
+      for (auto c = static_cast<unsigned char>(*p); !kWordStopTable[c]; c = static_cast<unsigned char>(*++p))
+        *w++ = kWordCharTable[c];
     }
     // Only a full stop that directly follows END, and is not the first of "..", joins the word.
     const int col = static_cast<int>(p - text) + 1;

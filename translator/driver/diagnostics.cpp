@@ -47,12 +47,16 @@ void FatalError(TranslatorState& s, std::string_view message) {
   throw ModelError(MakeReport(s, message));
 }
 
-void NodeHeaderError(TranslatorState& s, int node, std::string_view message) {
-  const NodeRecord& record = s.NodeTable[static_cast<std::size_t>(node)];
-  s.CurLine = record.HeaderEndLineRef;
-  s.LineNo = record.HeaderEndLine;
+void StandAtFirstItem(TranslatorState& s, int lineRef, int lineNo) {
+  s.CurLine = lineRef;
+  s.LineNo = lineNo;
   s.Col = 1;
   while (s.Lines[static_cast<std::size_t>(s.CurLine)].At(s.Col) == ' ') ++s.Col;
+}
+
+void NodeHeaderError(TranslatorState& s, int node, std::string_view message) {
+  const NodeRecord& record = s.NodeTable[static_cast<std::size_t>(node)];
+  StandAtFirstItem(s, record.HeaderEndLineRef, record.HeaderEndLine);
   FatalError(s, message);
 }
 

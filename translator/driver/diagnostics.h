@@ -27,6 +27,10 @@ Report MakeReport(const TranslatorState& s, std::string_view message);
 // Reports a model error; never returns.
 [[noreturn]] void FatalError(TranslatorState& s, std::string_view message);
 
+// Places the scanner at the first item of line `lineRef` of the line store, numbered `lineNo`,
+// where a report about that line stands.
+void StandAtFirstItem(TranslatorState& s, int lineRef, int lineNo);
+
 // Reports a model error of node `node` as a whole, found when the scanner has left the node:
 // at the node's header, on the line that ends it, at the first item of that line.
 [[noreturn]] void NodeHeaderError(TranslatorState& s, int node, std::string_view message);

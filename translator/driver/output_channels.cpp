@@ -13,8 +13,6 @@ namespace talc {
 
 namespace {
 
-bool IsChannel(int channel) { return channel >= 1 && channel <= kChannelCount; }
-
 void TraceEmit(TranslatorState& s, int channel, const PieceText* written) {
   if (!s.TraceMode) return;
   if (written != nullptr) Trace(s, std::string("TR.LIN  ").append(written->view()), false);

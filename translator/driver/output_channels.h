@@ -20,6 +20,9 @@ namespace talc {
 // is longer (up to 81). OutText is left as it was. Channels other than 1 to 9 do nothing.
 void Emit(TranslatorState& s, int channel, bool force = false);
 
+// Channels are numbered 1 to kChannelCount.
+inline bool IsChannel(int channel) { return channel >= 1 && channel <= kChannelCount; }
+
 // Emit in full: the channel number checked, the trace written.
 void EmitWithChecks(TranslatorState& s, int channel, bool force);
 
@@ -27,7 +30,7 @@ void EmitWithChecks(TranslatorState& s, int channel, bool force);
 // OutText and the pending lines are PieceTexts: neither can pass a piece's capacity, and a new
 // pending line is a copy of the whole of OutText.
 inline void Emit(TranslatorState& s, int channel, bool force) {
-  if (s.TraceMode || channel < 1 || channel > kChannelCount) {
+  if (s.TraceMode || !IsChannel(channel)) {
     EmitWithChecks(s, channel, force);
     return;
   }
@@ -44,7 +47,7 @@ inline void Emit(TranslatorState& s, int channel, bool force) {
 // and empties it. Channels other than 1 to 9 do nothing. The scanner ends most copied model
 // lines with it, so, as Emit, it is made where it is called.
 inline void FlushChannel(TranslatorState& s, int channel) {
-  if (channel < 1 || channel > kChannelCount) return;
+  if (!IsChannel(channel)) return;
   OutputChannel& ch = s.Channels[channel];
   ch.File.WriteLine(ch.Pending);
   ch.Pending.clear();

@@ -291,11 +291,7 @@ bool FindDeclLine(TranslatorState& s) {
 // sentinel, past the model's last line: it goes back to that line, the END. line, at its first
 // item, so that the report names a line of the model.
 void StandOnLastLine(TranslatorState& s) {
-  if (s.CurLine == 0) return;
-  --s.CurLine;
-  --s.LineNo;
-  s.Col = 1;
-  while (s.Lines[static_cast<std::size_t>(s.CurLine)].At(s.Col) == ' ') ++s.Col;
+  if (s.CurLine > 0) StandAtFirstItem(s, s.CurLine - 1, s.LineNo - 1);
 }
 
 }  // namespace

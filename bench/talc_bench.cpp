@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/process_heap.h"
 #include "model_generator.h"
 
 namespace {
@@ -33,7 +34,9 @@ class SilentPlatform final : public talc::Platform {
   void Failure(std::string_view line) override { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); }
 };
 
+// As the talc command translates: the heap readied for the model's size, then one translation.
 int TranslateOnce(const fs::path& folder) {
+  talc::PrepareHeapForTranslation(fs::file_size(folder / "bench.tpn"));
   SilentPlatform platform;
   talc::TranslatorState state(platform);
   state.WorkDir = folder;

@@ -2,6 +2,7 @@
 // standard error, and the files left in the working folder and beside the model.
 #include <gtest/gtest.h>
 
+#include "model_generator.h"
 #include "translator/harness.h"
 #include "translator/process.h"
 
@@ -126,6 +127,20 @@ TEST(TalcProgram, SecondArgumentSwitchesTraceOnAndThirdOff) {
   const auto three = RunProcess({kTalc, "m.tpn", "t", "u"}, folder.path());
   EXPECT_EQ(three.exitCode, 0);
   EXPECT_EQ(three.out, kBanner);
+}
+
+// Before a large model the program readies its heap (large blocks from the heap, advised as huge
+// pages); what it writes must be what a translation in a process left as it is writes.
+TEST(TalcProgram, LargeModelIsTranslatedAsInProcess) {
+  const std::string model = bench::GenerateModel(20000);
+  ScratchFolder program;
+  ScratchFolder inProcess;
+  program.Write("model.tpn", model);
+  const auto r = RunProcess({kTalc, "model.tpn"}, program.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ASSERT_EQ(testing::TranslateText(inProcess, model).exitCode, 0);
+  EXPECT_EQ(program.Files(), inProcess.Files());
+  for (const char* name : {"PRU.PAS", "unid1.pas", "model.DPR"}) EXPECT_EQ(program.Read(name), inProcess.Read(name)) << name;
 }
 
 }  // namespace

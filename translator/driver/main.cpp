@@ -2,9 +2,11 @@
 //   talc MODEL [TRACE]   a second argument, whatever its value, switches trace mode on
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "driver/driver.h"
+#include "driver/process_heap.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
   talc::TranslatorState state(platform);
   state.ModelPath = argv[1];
   state.TraceMode = argc == 3;
+  std::error_code noSize;
+  const std::uintmax_t modelBytes = std::filesystem::file_size(state.ModelPath, noSize);
+  if (!noSize) talc::PrepareHeapForTranslation(modelBytes);
   // Translate leaves every file it writes closed. The state is not taken apart: its memory, a great many
   // small blocks, goes back to the system with the process at once, and giving it back block by
   // block first would only cost time.

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,6 +22,35 @@ void TraceEmit(TranslatorState& s, int channel, const PieceText* written) {
   Trace(s, ("A BUF " + std::to_string(channel) + " ").append(s.OutText.view()));
 }
 
+// The positions of `c` in the `n` characters at `text`, in increasing order, each given to
+// `found`, which returns false to end the search. Templates are short: 16 characters are compared
+// at once where the processor has the instructions for it, and the last 16 are loaded ending at
+// the text's end, so that nothing after the text is read.
+template <typename Found>
+inline void ForEachPosition(const char* text, std::size_t n, char c, Found found) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    const __m128i wanted = _mm_set1_epi8(c);
+    const auto bitsAt = [&](std::size_t at) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted)));
+    };
+    std::size_t at = 0;
+    for (; at + 16 <= n; at += 16)
+      for (unsigned bits = bitsAt(at); bits != 0; bits &= bits - 1)
+        if (!found(at + static_cast<std::size_t>(__builtin_ctz(bits)))) return;
+    if (at == n) return;
+    // The last chunk overlaps the one before; the positions already given are shifted out.
+    const std::size_t last = n - 16;
+    for (unsigned bits = bitsAt(last) >> (at - last) << (at - last); bits != 0; bits &= bits - 1)
+      if (!found(last + static_cast<std::size_t>(__builtin_ctz(bits)))) return;
+    return;
+  }
+#endif
+  for (std::size_t at = 0; at < n; ++at)
+    if (text[at] == c && !found(at)) return;
+}
+
 // `out` <- the substitution of SubstituteTemplate. The stretches between the placeholders are
 // copied whole, and the replacement at each placeholder, until the template ends or `out` is full.
 // The text is built in the buffer of `out` with its length kept here, so that no copy has to
@@ -32,19 +64,16 @@ void Substitute(PieceText& out, std::string_view tmpl, char placeholder, std::st
     CopyShort(to + length, from, n);
     length += n;
   };
-  const char* from = tmpl.data();
-  const char* const end = from + std::min(tmpl.size(), kCapacity);
-  while (from != end) {
-    const char* const hit = static_cast<const char*>(std::memchr(from, placeholder, static_cast<std::size_t>(end - from)));
-    if (hit == nullptr) {
-      put(from, static_cast<std::size_t>(end - from));
-      break;
-    }
-    put(from, static_cast<std::size_t>(hit - from));
+  const char* const from = tmpl.data();
+  const std::size_t n = std::min(tmpl.size(), kCapacity);
+  std::size_t next = 0;  // the first character of the template not yet copied
+  ForEachPosition(from, n, placeholder, [&](std::size_t hit) {
+    put(from + next, hit - next);
     put(replacement.data(), replacement.size());
-    if (length == kCapacity) break;
-    from = hit + 1;
-  }
+    next = hit + 1;
+    return length != kCapacity;
+  });
+  if (length != kCapacity) put(from + next, n - next);
   out.resize(length);
 }
 

@@ -110,6 +110,31 @@ TEST(SubstituteTemplate, ReplacesEveryOccurrence) {
   }
 }
 
+// Placeholders are found a chunk of characters at a time: every template length up to past the
+// capacity, with placeholders at the first and last place, at chunk edges and side by side, must
+// give what a plain walk over the characters gives.
+TEST(SubstituteTemplate, EveryLengthAndPlaceholderPlace) {
+  const auto plain = [](const std::string& tmpl, char placeholder, const std::string& replacement) {
+    std::string result;
+    for (const char c : tmpl.substr(0, kPieceCapacity)) result += c == placeholder ? replacement : std::string(1, c);
+    return result.substr(0, kPieceCapacity);
+  };
+  for (std::size_t length = 1; length <= 90; ++length) {
+    for (const std::size_t place : {std::size_t{0}, std::size_t{14}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                                    std::size_t{31}, std::size_t{32}, length / 2, length - 2, length - 1}) {
+      if (place >= length) continue;
+      std::string tmpl(length, 'x');
+      tmpl[place] = '*';
+      tmpl[length - 1] = '*';
+      if (place + 1 < length) tmpl[place + 1] = '*';
+      for (const std::string replacement : {"", "ab"}) {
+        SCOPED_TRACE("length " + std::to_string(length) + " place " + std::to_string(place) + " '" + replacement + "'");
+        EXPECT_EQ(SubstituteTemplate(tmpl, '*', replacement), plain(tmpl, '*', replacement));
+      }
+    }
+  }
+}
+
 // OutText is filled in place; a template or a replacement taken from OutText itself is read
 // whole before it is written over.
 TEST(SetOutFilled, ReadsATemplateOrReplacementHeldInOutText) {

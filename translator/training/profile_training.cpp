@@ -1,8 +1,9 @@
 // The training run of the translator's profile-guided build: translates each model named on the
-// command line and two synthetic models of the benchmark's kind, each in a fresh state and a
-// scratch folder, so that the instrumented library records where a translation spends its time.
-// Model errors are part of the training; only a failure to make the scratch folder ends it.
-//   talc_training MODEL...
+// command line and two synthetic models of the benchmark's kind, each in a fresh state in the
+// scratch folder FOLDER (made if missing, emptied at the end), so that the instrumented library
+// records where a translation spends its time. Model errors are part of the training; only a
+// folder that cannot be made ends it.
+//   talc_training FOLDER MODEL...
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,15 +43,19 @@ std::string Contents(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pattern = (fs::temp_directory_path() / "talc-training-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::perror("talc_training: scratch folder");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: talc_training FOLDER MODEL...\n");
     return 2;
   }
-  const fs::path folder(pattern);
-  for (int i = 1; i < argc; ++i) TranslateIn(folder, Contents(argv[i]));
+  const fs::path folder(argv[1]);
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure) {
+    std::fprintf(stderr, "talc_training: cannot make '%s': %s\n", argv[1], failure.message().c_str());
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) TranslateIn(folder, Contents(argv[i]));
   for (const int lines : {2000, 20000}) TranslateIn(folder, talc::bench::GenerateModel(lines));
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  fs::remove_all(folder, failure);
   return 0;
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-class SilentPlatform final : public talc::Platform {
- public:
-  void Notice(talc::NoticeKind, const talc::Report&) override {}
-  void Out(std::string_view) override {}
-  void WaitForEnter() override {}
-  void Failure(std::string_view) override {}
-};
-
 const std::filesystem::path& ScratchFolder() {
   static const std::filesystem::path folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "talc-fuzz-XXXXXX").string();
@@ -49,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);
 
-  SilentPlatform platform;
+  talc::SilentPlatform platform;
   talc::TranslatorState state(platform);
   state.WorkDir = folder;
   state.ModelPath = "model.tpn";

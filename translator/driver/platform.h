@@ -42,4 +42,14 @@ class ConsolePlatform final : public Platform {
   void Failure(std::string_view line) override;
 };
 
+// Shows nothing and waits for nothing: for translations whose outcome is all that is wanted (the
+// fuzzer, the profile training).
+class SilentPlatform final : public Platform {
+ public:
+  void Notice(NoticeKind, const Report&) override {}
+  void Out(std::string_view) override {}
+  void WaitForEnter() override {}
+  void Failure(std::string_view) override {}
+};
+
 }  // namespace talc

@@ -18,17 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuietPlatform final : public talc::Platform {
- public:
-  void Notice(talc::NoticeKind, const talc::Report&) override {}
-  void Out(std::string_view) override {}
-  void WaitForEnter() override {}
-  void Failure(std::string_view) override {}
-};
-
 void TranslateIn(const fs::path& folder, const std::string& text) {
   std::ofstream(folder / "model.tpn", std::ios::binary) << text;
-  QuietPlatform platform;
+  talc::SilentPlatform platform;
   talc::TranslatorState state(platform);
   state.WorkDir = folder;
   state.ModelPath = "model.tpn";

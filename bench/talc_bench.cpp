@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SilentPlatform final : public talc::Platform {
+class StderrPlatform final : public talc::Platform {
  public:
   void Notice(talc::NoticeKind, const talc::Report& r) override { std::fprintf(stderr, "%s\n", r.text.c_str()); }
   void Out(std::string_view) override {}
@@ -37,7 +37,7 @@ class SilentPlatform final : public talc::Platform {
 // As the talc command translates: the heap readied for the model's size, then one translation.
 int TranslateOnce(const fs::path& folder) {
   talc::PrepareHeapForTranslation(fs::file_size(folder / "bench.tpn"));
-  SilentPlatform platform;
+  StderrPlatform platform;
   talc::TranslatorState state(platform);
   state.WorkDir = folder;
   state.ModelPath = "bench.tpn";

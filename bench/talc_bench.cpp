@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Shows reports and I/O failures on standard error, and nothing else.
 class StderrPlatform final : public talc::Platform {
  public:
   void Notice(talc::NoticeKind, const talc::Report& r) override { std::fprintf(stderr, "%s\n", r.text.c_str()); }

@@ -43,6 +43,15 @@ TEST(TalcProgram, CompleteRun) {
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"PRU.PAS", "Testigo.MRK", "m.DPR", "m.tpn", "unid1.pas"}));
 }
 
+// The marker is written over in place; the text of a longer file that stood there is cut off.
+TEST(TalcProgram, MarkerWrittenOverALongerFileHoldsItsLineAlone) {
+  ScratchFolder folder;
+  folder.Write("m.tpn", kMinimalModel);
+  folder.Write("Testigo.MRK", std::string(100, 'x') + "\n");
+  ASSERT_EQ(RunProcess({kTalc, "m.tpn"}, folder.path()).exitCode, 0);
+  EXPECT_EQ(folder.Read("Testigo.MRK"), "Fin precompilacion\n");
+}
+
 TEST(TalcProgram, ModelErrorIsReportedInTwoLines) {
   ScratchFolder folder;
   folder.Write("m.tpn", "MODEL M;\n  X := 1\n");

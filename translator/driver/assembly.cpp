@@ -3,7 +3,6 @@
 // the main program <model>.DPR written with the replication loop. DirPrefix becomes the model's
 // folder, so that the marker file lands next to the model.
 #include <cctype>
-#include <set>
 #include <string>
 
 #include "declarations/declarations.h"
@@ -118,8 +117,22 @@ std::string Upper(std::string_view text) {
   return u;
 }
 
-// The identifiers of a piece of Pascal text; quoted literals hold none.
-void AddIdentifiers(std::set<std::string>& names, std::string_view text) {
+// `text` upper-cased is `upper`.
+bool UpperEquals(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
+  return true;
+}
+
+// Whether `upper` is, upper-cased, an identifier of the piece of Pascal text `text`; quoted
+// literals hold none.
+bool HasIdentifier(std::string_view text, std::string_view upper) {
+  const auto word = [&](std::size_t k) {
+    if (k >= text.size()) return false;
+    const char c = text[k];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  };
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '\'') {
@@ -127,21 +140,25 @@ void AddIdentifiers(std::set<std::string>& names, std::string_view text) {
       i = close == std::string_view::npos ? text.size() : close + 1;
       continue;
     }
-    const auto word = [&](std::size_t k) { return k < text.size() && (std::isalnum(static_cast<unsigned char>(text[k])) || text[k] == '_'); };
-    if (!word(i)) { ++i; continue; }
+    if (!word(i)) {
+      ++i;
+      continue;
+    }
     std::size_t j = i;
     while (word(j)) ++j;
-    names.insert(Upper(text.substr(i, j - i)));
+    if (UpperEquals(text.substr(i, j - i), upper)) return true;
     i = j;
   }
+  return false;
 }
 
-// `text` upper-cased is `upper`.
-bool UpperEquals(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
-  return true;
+// Whether `upper` is an identifier of the program's fixed text.
+bool IsFixedTextName(std::string_view upper) {
+  for (int row : kProgramRows)
+    if (HasIdentifier(CodeTemplate(row), upper)) return true;
+  for (const char* line : kProgramLines)
+    if (HasIdentifier(line, upper)) return true;
+  return false;
 }
 
 // `upper` is UNID<k> for a node unit k written.
@@ -157,13 +174,11 @@ bool IsUnitName(const TranslatorState& s, std::string_view upper) {
 }
 
 // The upper-case name `upper` is one the program sees: a unit, a node, a name declared in unit
-// pru, or an identifier of `fixed`, the identifiers of the program's fixed text.
-bool NameIsUsed(const TranslatorState& s, const std::set<std::string>& fixed, const std::string& upper) {
-  if (fixed.count(upper) != 0 || IsUnitName(s, upper)) return true;
+// pru, or an identifier of the program's fixed text. Node names are held in upper case.
+bool NameIsUsed(const TranslatorState& s, const std::string& upper) {
+  if (IsFixedTextName(upper) || IsUnitName(s, upper) || s.NodeIndexByName.Contains(upper)) return true;
   for (const std::string& unit : s.UsesList)
     if (UpperEquals(unit, upper)) return true;
-  for (int k = 1; k <= s.NodeCount; ++k)
-    if (UpperEquals(s.NodeTable[static_cast<std::size_t>(k)].Name, upper)) return true;
   for (const SymbolEntry& e : s.SymbolPool)
     if (UpperEquals(e.NOM, upper)) return true;
   return false;
@@ -177,10 +192,7 @@ std::string ProgramName(const TranslatorState& s, std::string_view stem) {
   std::string name;
   for (char c : stem) name += std::isalnum(static_cast<unsigned char>(c)) || c == '_' ? c : '_';
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) name = "_" + name;
-  std::set<std::string> fixed;
-  for (int row : kProgramRows) AddIdentifiers(fixed, CodeTemplate(row));
-  for (const char* line : kProgramLines) AddIdentifiers(fixed, line);
-  while (NameIsUsed(s, fixed, Upper(name))) name += "_MODEL";
+  while (NameIsUsed(s, Upper(name))) name += "_MODEL";
   return name;
 }
 

@@ -2,7 +2,7 @@
 // translation time, the model text translated per second and the peak memory, and beside them,
 // measured in the same run on the same file, the copy floor: reading every line into an 81-byte
 // buffer, keeping them all and writing them all out. Each measurement runs in a child process
-// (best of three), so its peak memory is its own.
+// (best of five, as the machine may be shared), so its peak memory is its own.
 //   talc_bench [MAX_LINES]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,11 +75,11 @@ struct Measure {
   int exitCode = 0;
 };
 
-// Best of three runs, each in a child process.
+// Best of five runs, each in a child process.
 Measure Run(int (*job)(const fs::path&), const fs::path& folder) {
   Measure best;
   best.seconds = 1e30;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) ::_exit(job(folder));

@@ -144,33 +144,17 @@ void EraseQuietly(const std::filesystem::path& path) noexcept {
 }
 
 void WriteFileQuietly(const std::filesystem::path& path, std::string_view line) noexcept {
-  // An existing file is written over in place and then cut to the new length: file systems such
-  // as ext4 write a file that was emptied and written again out to the disk when it is closed (so
-  // that a crash cannot leave it empty), a wait that the marker, written by every run, need not make.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  std::string text;
+  // Written as every output file is, over in place and cut to its length at the close: file systems
+  // such as ext4 write a file that was emptied and written again out to the disk when it is closed,
+  // a wait that the marker, written by every run, need not make.
   try {
-    text.reserve(line.size() + 1);
-    text.append(line).push_back('\n');
+    OutputFile file;
+    file.Bind(path);
+    file.Create();
+    file.WriteLine(line);
+    file.Close();
   } catch (...) {
-    ::close(fd);
-    return;
   }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  // The old text of a longer file is cut off.
-  struct stat info {};
-  const bool longer = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > static_cast<off_t>(done);
-  if (longer && ::ftruncate(fd, static_cast<off_t>(done)) != 0) {
-    // ignored, as every failure here is
-  }
-  ::close(fd);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {

@@ -35,14 +35,15 @@ class StderrPlatform final : public talc::Platform {
   void Failure(std::string_view line) override { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); }
 };
 
-// As the talc command translates: the heap readied for the model's size, then one translation.
+// As the talc command translates: the heap readied for the model's size, then one translation,
+// whose state is left to the end of the process (the child ends at once).
 int TranslateOnce(const fs::path& folder) {
   talc::PrepareHeapForTranslation(fs::file_size(folder / "bench.tpn"));
-  StderrPlatform platform;
-  talc::TranslatorState state(platform);
-  state.WorkDir = folder;
-  state.ModelPath = "bench.tpn";
-  return talc::Translate(state);
+  static StderrPlatform platform;
+  auto* state = new talc::TranslatorState(platform);
+  state->WorkDir = folder;
+  state->ModelPath = "bench.tpn";
+  return talc::Translate(*state);
 }
 
 // The copy floor: every line into an 81-byte buffer, all kept, all written out.
